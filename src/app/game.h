@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/engine.h"
+
+namespace app {
+
+// What the command line decides, for the windowed game and the playtest tool alike.
+struct LaunchOptions {
+    engine::EngineOptions engine;
+    std::filesystem::path dataFolder;
+    std::string locale;  // as in "de-DE"; empty: the desktop's
+};
+
+// The whole game without its host: the engine, the application scope and the first scene.
+// A host feeds it input and runs its frames; destroying it quits the ordinary way, which saves.
+class Game {
+public:
+    explicit Game(const LaunchOptions& options);
+    ~Game();
+
+    void RunFrame() { _engine.RunFrame(); }
+
+private:
+    engine::Engine _engine;
+};
+
+}  // namespace app

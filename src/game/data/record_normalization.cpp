@@ -1,0 +1,65 @@
+#include "game/data/record_normalization.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/core/names.h"
+#include "engine/core/version.h"
+#include "game/data/game_data_dto.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kDefaultNickname = "Player";
+
+bool IsBlank(std::string_view text) {
+    constexpr std::string_view kSpaces[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085",
+                                            "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+                                            "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028",
+                                            "\u2029", "\u202F", "\u205F", "\u3000"};
+    while (!text.empty()) {
+        const auto space = std::ranges::find_if(kSpaces, [text](auto each) { return text.starts_with(each); });
+        if (space == std::end(kSpaces)) return false;
+        text.remove_prefix(space->size());
+    }
+    return true;
+}
+
+std::vector<BottleStateData> OnePerSkin(const std::vector<BottleStateData>& stored) {
+    std::map<EBottleType, BottleStateData> merged;
+    for (const BottleStateData& state : stored) {
+        BottleStateData& best = merged[state.bottleType];
+        best.isUnlocked = best.isUnlocked || state.isUnlocked;
+        best.adsShowed = std::max(best.adsShowed, state.adsShowed);
+    }
+    merged[EBottleType::BottleDefault].isUnlocked = true;
+
+    std::vector<BottleStateData> states;
+    for (const EBottleType type : EnumValues<EBottleType>())
+        states.push_back({type, merged[type].isUnlocked, merged[type].adsShowed});
+    return states;
+}
+
+void DropBlanksAndRepeats(std::vector<std::string>& names) {
+    std::set<std::string> seen;
+    std::erase_if(names, [&seen](const std::string& name) { return IsBlank(name) || !seen.insert(name).second; });
+}
+
+}  // namespace
+
+VersionUpgrade VersionUpgrade::Between(std::string_view recordVersion, std::string_view applicationVersion) {
+    const Version application = Version::Parse(applicationVersion).value_or(Version{});
+    const bool isNewer = application > Version::Parse(recordVersion).value_or(Version{});
+    return {.migrateTasks = isNewer, .equalizeProgress = isNewer && application == Version{{1, 8, 0}}};
+}
+
+void Normalize(GameDataDto& record, const std::string& olderNickname) {
+    for (const WorldType world : EnumValues<WorldType>()) record.CurrentProgress.try_emplace(world, 0);
+    record.BottlesStates = OnePerSkin(record.BottlesStates);
+    DropBlanksAndRepeats(record.UnlockedBottles);
+    if (IsBlank(record.LeaderboardNickname.value_or("")))
+        record.LeaderboardNickname = IsBlank(olderNickname) ? kDefaultNickname : olderNickname;
+}
+
+}  // namespace game

@@ -31,6 +31,9 @@ protected:
     virtual void OnFirstFrame() {}  // once, before its first per-frame callback
     virtual void OnDisable() {}
     virtual void OnDestroy() {}  // only after OnCreate
+    // Only after OnCreate: its object has another parent; a child has come, gone or changed its place.
+    virtual void OnParentChanged() {}
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class Scene;

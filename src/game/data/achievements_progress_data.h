@@ -9,6 +9,10 @@ namespace game {
 
 // One account's progress toward one achievement.
 struct AchievementEntry {
+    // The progress stays between 0 and the target, at which the entry unlocks.
+    void AddProgress(int progress, int maxProgress);
+    void ClearUnsyncedChanges() { HasUnsyncedChanges = false; }
+
     std::string Id;
     bool IsUnlocked = false;
     bool HasUnsyncedChanges = false;  // the game services have not confirmed this state yet
@@ -25,10 +29,18 @@ struct AchievementEntry {
 
 // The achievement progress of one game-services account, or of the guest.
 struct AccountAchievementsProgress {
+    static constexpr const char* GuestUserId = "guest";
+
     AccountAchievementsProgress() = default;
     explicit AccountAchievementsProgress(std::string userId) : UserId(std::move(userId)) {}
 
+    static AccountAchievementsProgress CreateGuest() { return AccountAchievementsProgress(GuestUserId); }
+
     bool IsEmpty() const { return Achievements.empty(); }
+    // Adds the entry when it is missing, so the reference holds only until the next call.
+    AchievementEntry& GetAchievementEntry(const std::string& id);
+    // True the first time.
+    bool TryRegisterUsedSkin(EBottleType bottleType);
 
     std::string UserId;
     std::vector<AchievementEntry> Achievements;
@@ -47,7 +59,12 @@ struct AccountAchievementsProgress {
 
 // The achievement progress of everyone who has played with this saved game.
 struct AchievementsProgressData {
-    AccountAchievementsProgress GuestProgress{"guest"};
+    // Repairs what an older or damaged saved game lacks.
+    void EnsureData();
+    // The guest's for a blank id. Adds the account when it is missing, so the reference holds only until the next call.
+    AccountAchievementsProgress& GetAccountProgress(const std::string& userId);
+
+    AccountAchievementsProgress GuestProgress = AccountAchievementsProgress::CreateGuest();
     std::vector<AccountAchievementsProgress> AccountsProgress;
 
     static void Members(auto& record, auto&& member) {

@@ -18,8 +18,8 @@ public:
     // A report that nobody listens to is dropped.
     virtual void TrackStep(AchievementsType achievementsType, int count) = 0;
     virtual void CompleteByName(const std::string& achievementName) = 0;
-    virtual Event<AchievementsType, int>& AchievementStep() = 0;
-    virtual Event<const std::string&>& AchievementCompletedByName() = 0;
+    Event<AchievementsType, int> AchievementStep;
+    Event<const std::string&> AchievementCompletedByName;
 
     virtual AchievementsProgressData& ProgressData() = 0;
 

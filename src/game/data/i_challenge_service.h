@@ -26,7 +26,7 @@ public:
     virtual bool IsChallengeCompleted(int challengeId) const = 0;
 
     // Unlocking
-    virtual Event<int>& OnNewChallengeUnlocked() = 0;
+    Event<int> OnNewChallengeUnlocked;
     virtual bool UnlockChallenge(int challengeId) = 0;  // saves; false when it was unlocked already
     virtual bool IsChallengeUnlocked(int challengeId) const = 0;
     virtual bool ChallengesUnlocked() const = 0;

@@ -20,11 +20,11 @@ public:
 
     virtual ~ITaskProgressService() = default;
 
-    virtual Event<const std::string&>& OnDailyTaskRewarded() = 0;
-    virtual Event<const std::string&>& OnWeeklyTaskRewarded() = 0;
+    Event<const std::string&> OnDailyTaskRewarded;
+    Event<const std::string&> OnWeeklyTaskRewarded;
     // With the id that was counted (which may be the daily one) and the new progress.
-    virtual Event<const std::string&, int>& OnDailyTaskProgressChanged() = 0;
-    virtual Event<const std::string&, int>& OnWeeklyTaskProgressChanged() = 0;
+    Event<const std::string&, int> OnDailyTaskProgressChanged;
+    Event<const std::string&, int> OnWeeklyTaskProgressChanged;
     // One callback a kind, run after each count; the first stays until it is removed or its owner ends.
     virtual void SubscribeToTask(ETaskType type, const Tracked* owner, Action callback) = 0;
     virtual void UnsubscribeToTask(ETaskType type) = 0;

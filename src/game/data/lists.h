@@ -19,4 +19,11 @@ bool AddOnce(std::vector<T>& list, const std::type_identity_t<T>& item) {
     return true;
 }
 
+// Looks a key up without adding it.
+template <class Map>
+typename Map::mapped_type ValueOrDefault(const Map& map, const typename Map::key_type& key) {
+    const auto entry = map.find(key);
+    return entry != map.end() ? entry->second : typename Map::mapped_type{};
+}
+
 }  // namespace game

@@ -7,24 +7,12 @@
 #include "engine/core/names.h"
 #include "engine/core/version.h"
 #include "game/data/game_data_dto.h"
+#include "game/data/text.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kDefaultNickname = "Player";
-
-bool IsBlank(std::string_view text) {
-    constexpr std::string_view kSpaces[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085",
-                                            "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
-                                            "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028",
-                                            "\u2029", "\u202F", "\u205F", "\u3000"};
-    while (!text.empty()) {
-        const auto space = std::ranges::find_if(kSpaces, [text](auto each) { return text.starts_with(each); });
-        if (space == std::end(kSpaces)) return false;
-        text.remove_prefix(space->size());
-    }
-    return true;
-}
 
 std::vector<BottleStateData> OnePerSkin(const std::vector<BottleStateData>& stored) {
     std::map<EBottleType, BottleStateData> merged;

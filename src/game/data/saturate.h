@@ -15,4 +15,12 @@ constexpr T SaturatingAdd(T a, std::type_identity_t<T> b) {
     return a + b;
 }
 
+// Toward zero, stopping at the ends of the range; 0 for what is not a number.
+constexpr int TruncateToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    if (value >= Limits::max()) return Limits::max();
+    if (value <= Limits::min()) return Limits::min();
+    return value > Limits::min() ? static_cast<int>(value) : 0;
+}
+
 }  // namespace game

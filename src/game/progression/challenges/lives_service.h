@@ -22,7 +22,7 @@ public:
 
     // Adds lives, or spends them when negative.
     void HealthCount(int index);
-    Event<int>& OnHealthValueChanged() { return _onHealthValueChanged; }
+    Event<int> OnHealthValueChanged;
 
     // The time to the next life. It means nothing while the lives are full.
     TimeSpan HealthTimer() const { return _healthTimer; }
@@ -41,7 +41,6 @@ private:
 
     IGameDataService& _gameDataService;
     NotificationService& _notificationService;
-    Event<int> _onHealthValueChanged;
     TimeSpan _healthTimer{0};
     Routine _updateSub;
 };

@@ -29,9 +29,9 @@ public:
     void Init();
     bool IsInitialized() const { return _isInitialized; }
 
-    Event<>& OnInitialized() { return _onInitialized; }
-    Event<bool>& OnDailyTasksRerolled() { return _onDailyTasksRerolled; }  // with getNewTasks
-    Event<>& OnWeeklyTasksRerolled() { return _onWeeklyTasksRerolled; }
+    Event<> OnInitialized;
+    Event<bool> OnDailyTasksRerolled;  // with getNewTasks
+    Event<> OnWeeklyTasksRerolled;
 
     const TaskDataListObject& PossibleDailyTasks() const { return _possibleDailyTasks; }
     const TaskDataListObject& PossibleWeeklyTasks() const { return _possibleWeeklyTasks; }
@@ -82,9 +82,6 @@ private:
     NotificationService& _notificationService;
     platform::IRemoteConfig& _remoteConfig;
 
-    Event<> _onInitialized;
-    Event<bool> _onDailyTasksRerolled;
-    Event<> _onWeeklyTasksRerolled;
     TaskDataListObject _possibleDailyTasks;
     TaskDataListObject _possibleWeeklyTasks;
     std::vector<TaskData> _currentDailyTasks;

@@ -2,29 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/template.h"
+#include "playtest/temporary_folder.h"
 
 namespace support {
 
-// A folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    void Write(const std::string& name, std::string_view text) const;
-    std::string Read(const std::string& name) const;
-
-private:
-    std::filesystem::path _path;
-};
+using playtest::TemporaryFolder;
 
 // Fails the test for every logged error that it has not taken.
 class ErrorWatch : public engine::Owner {

@@ -52,7 +52,6 @@ public:
     ErrorWatch errors;
 
 private:
-    TemporaryFolder _folder;
     std::unique_ptr<playtest::Session> _session;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "playtest/temporary_folder.h"
 
 namespace playtest {
 
@@ -38,6 +39,7 @@ private:
 // One run of the game without a window, driven by command lines.
 class Session {
 public:
+    // Without a data folder it gets a temporary one.
     explicit Session(const app::LaunchOptions& options);
 
     // Never throws: {"ok": true, ...} or {"ok": false, "error": ...}.
@@ -52,6 +54,9 @@ public:
     engine::Event<> AfterFrame;
 
 private:
+    app::LaunchOptions WithDataFolder(app::LaunchOptions options);
+
+    std::optional<TemporaryFolder> _temporaryFolder;
     app::LaunchOptions _options;
     app::Game _game;
 };

@@ -14,7 +14,9 @@ public:
     static Vec2 PointerPosition();  // logical pixels, origin bottom-left; where it was last when it is up
     static bool IsPointerHeld();
     static bool WasPointerPressed();
+    // When a frame has both, the release came first: it ended the press of an earlier frame.
     static bool WasPointerReleased();
+    static Vec2 ReleasePosition();
 
     static bool IsKeyHeld(std::string_view key);
     static bool WasKeyPressed(std::string_view key);

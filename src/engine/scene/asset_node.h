@@ -34,6 +34,7 @@ public:
     AssetNode(const AssetDocument& document, const Json& value, ReadContext* context = nullptr)
         : _document(&document), _value(&value), _context(context) {}
 
+    bool IsRoot() const;
     bool IsNull() const;
     bool IsNumber() const;
     bool IsText() const;

@@ -57,6 +57,7 @@ private:
     friend class Engine;
     friend class Component;
     friend class SceneObject;
+    friend class TemplateBuilder;
     using Callers = std::vector<Ref<Component>>;
 
     void RunFirstFrames();
@@ -66,6 +67,7 @@ private:
     void FinishFrame();
     void Unload(bool keepPersistent);
     void DestroyDoomed();
+    static void Delete(SceneObject& object);
     static void Run(Callers& callers, void (Component::*callback)(), bool Component::*wanted);
 
     Scope& _applicationScope;

@@ -137,9 +137,11 @@ private:
     friend SceneObject& Clone(const SceneObject&, SceneObject*);
 
     SceneObject();
+    static SceneObject& CreateDormant(std::string name, SceneObject* parent);
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<SceneObject*>& Siblings() const;
     void Link(SceneObject* parent);
+    void Notify(void (Component::*callback)()) const;
     void InvalidatePose();
     void RefreshActivation();
     void CollectActivationChanges(std::vector<Ref<Component>>& changed);

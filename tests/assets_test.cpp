@@ -1,0 +1,15 @@
+#include "engine/scene/assets.h"
+
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(Assets, EveryFileLoads) {
+    const support::ErrorWatch errors;
+    const Engine runtime;
+    for (const std::string& name : Assets::List("")) Guarded([&] { Assets::Check(name); });
+}
+
+}  // namespace

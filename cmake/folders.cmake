@@ -12,6 +12,10 @@ target_link_libraries(upright_base INTERFACE fmt::fmt glm::glm nlohmann_json::nl
 # SDL's flags carry it, and a precompiled header is only used where the definitions agree.
 target_compile_definitions(upright_base INTERFACE _REENTRANT)
 
+add_library(upright_precompiled OBJECT cmake/precompiled.cpp)
+target_link_libraries(upright_precompiled PRIVATE upright_base)
+target_precompile_headers(upright_precompiled PRIVATE ${UPRIGHT_PRECOMPILED})
+
 add_library(upright_folders INTERFACE)
 
 function(upright_sources variable folder)
@@ -23,11 +27,7 @@ endfunction()
 function(upright_objects target)
     add_library(${target} OBJECT ${ARGN})
     target_link_libraries(${target} PUBLIC upright_base)
-    if(target STREQUAL "engine_core")
-        target_precompile_headers(${target} PRIVATE ${UPRIGHT_PRECOMPILED})
-    else()
-        target_precompile_headers(${target} REUSE_FROM engine_core)
-    endif()
+    target_precompile_headers(${target} REUSE_FROM upright_precompiled)
 endfunction()
 
 function(upright_folder folder)
@@ -52,6 +52,6 @@ function(upright_program target)
     if(arg_OWN_PRECOMPILED)
         target_precompile_headers(${target} PRIVATE ${UPRIGHT_PRECOMPILED} ${arg_OWN_PRECOMPILED})
     else()
-        target_precompile_headers(${target} REUSE_FROM engine_core)
+        target_precompile_headers(${target} REUSE_FROM upright_precompiled)
     endif()
 endfunction()

@@ -24,10 +24,12 @@ void ReadSize(const std::string& text, engine::EngineOptions& options) {
 
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     using engine::Application;
-    commandLine.set_version_flag("--version", fmt::format("{} {}", Application::ProductName(), Application::VersionText()));
+    commandLine.set_version_flag("--version",
+                                 fmt::format("{} {}", Application::ProductName(), Application::VersionText()));
     commandLine.add_option("--data", options.dataFolder, "The player's data folder")->type_name("DIR");
     const auto readSize = [&options](const std::string& text) { ReadSize(text, options.engine); };
-    commandLine.add_option_function<std::string>("--size", readSize, "The logical screen (1080x1920)")->type_name("WxH");
+    commandLine.add_option_function<std::string>("--size", readSize, "The logical screen (1080x1920)")
+        ->type_name("WxH");
     commandLine.add_flag("--dev", options.engine.developerMode, "Developer mode");
 }
 

@@ -49,11 +49,13 @@ bool Player::Sees(const std::string& nameOrText) {
 }
 
 void Player::ReachMenu() {
-    WaitUntil([this] {
-        Try("click _acceptButton");
-        Json state = State();
-        return state["flow"] == "MainMenu" && state["overlays"].empty();
-    }, 60);
+    WaitUntil(
+        [this] {
+            Try("click _acceptButton");
+            Json state = State();
+            return state["flow"] == "MainMenu" && state["overlays"].empty();
+        },
+        60);
     Wait(0.5);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "engine/scene/asset_node.h"
 #include "playtest/temporary_folder.h"
 
 namespace playtest {

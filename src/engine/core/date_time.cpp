@@ -129,9 +129,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 std::string DateTime::ToString() const {
     const year_month_day date = Calendar();
     const hh_mm_ss time(TimeOfDay());
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", int(date.year()), unsigned(date.month()),
-                                   unsigned(date.day()), time.hours().count(), time.minutes().count(),
-                                   time.seconds().count(), time.subseconds().count());
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", int(date.year()),
+                                   unsigned(date.month()), unsigned(date.day()), time.hours().count(),
+                                   time.minutes().count(), time.seconds().count(), time.subseconds().count());
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
     if (_kind == EDateTimeKind::Unspecified) return text;

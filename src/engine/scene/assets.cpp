@@ -83,7 +83,8 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
     for (const fs::path& root : TheLibrary().folders) {
         if (!fs::is_directory(root / folder)) continue;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder))
-            if (entry.path().extension() == ending) names.insert(entry.path().lexically_relative(root).replace_extension());
+            if (entry.path().extension() == ending)
+                names.insert(entry.path().lexically_relative(root).replace_extension());
     }
     return {names.begin(), names.end()};
 }

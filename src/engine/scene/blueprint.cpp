@@ -37,7 +37,8 @@ class Compiler {
 public:
     std::shared_ptr<const Blueprint> File(std::string_view name, const std::optional<AssetNode>& with) {
         const std::string key = with ? fmt::format("{} {}", name, with->Raw().dump()) : std::string(name);
-        if (const auto known = TheCache().blueprints.find(key); known != TheCache().blueprints.end()) return known->second;
+        if (const auto known = TheCache().blueprints.find(key); known != TheCache().blueprints.end())
+            return known->second;
         _open.push_back(name);
         const AssetNode root = WithParams(name, with);
         const std::shared_ptr<Blueprint> blueprint = Object(root);
@@ -57,7 +58,8 @@ private:
     std::shared_ptr<Blueprint> Object(const AssetNode& node) {
         const std::optional<AssetNode> nested = node.Find("template");
         if (!nested && node.Find("with")) node["with"].Fail("there is no \"template\" to give these to");
-        const auto object = nested ? std::make_shared<Blueprint>(*Nested(*nested, node)) : std::make_shared<Blueprint>();
+        const auto object =
+            nested ? std::make_shared<Blueprint>(*Nested(*nested, node)) : std::make_shared<Blueprint>();
         object->prototypes.clear();
         for (const auto& [key, value] : node.Members())
             if (key != "template" && key != "with" && key != "params") Apply(*object, key, value);
@@ -120,7 +122,8 @@ private:
             if (name == "enabled")
                 plan.enabled = value.AsBool();
             else
-                plan.values.push_back(std::make_shared<Blueprint::FieldValue>(&plan.type->table().Get(name, value), value));
+                plan.values.push_back(
+                    std::make_shared<Blueprint::FieldValue>(&plan.type->table().Get(name, value), value));
         }
     }
 

@@ -49,7 +49,8 @@ void BindAction(const AssetNode& node, SceneObject& target, std::string_view act
         if (!type || type->name != typeName) continue;
         for (const FieldTable::BindableAction& each : type->table().actions) {
             if (action != fmt::format("{}.{}", typeName, each.name)) continue;
-            event.Subscribe(component.get(), [&each, object = dynamic_cast<void*>(component.get())] { each.call(object); });
+            event.Subscribe(component.get(),
+                            [&each, object = dynamic_cast<void*>(component.get())] { each.call(object); });
             return;
         }
     }
@@ -74,7 +75,8 @@ void ReadBinding(const AssetNode& node, Event<>& event) {
 const FieldTable::Field& FieldTable::Get(std::string_view name, const AssetNode& where) const {
     const auto found = std::ranges::find(fields, name, &Field::name);
     if (found != fields.end()) return *found;
-    where.Fail(fmt::format("unknown field; there are: {}", fmt::join(fields | std::views::transform(&Field::name), ", ")));
+    where.Fail(
+        fmt::format("unknown field; there are: {}", fmt::join(fields | std::views::transform(&Field::name), ", ")));
 }
 
 void FieldTable::ReadRecord(const AssetNode& node, void* object) const {

@@ -13,7 +13,8 @@ void Scene::Load(std::string_view name) {
     Unload(true);
     _scope = std::make_unique<Scope>(&_applicationScope);
     TemplateBuilder builder(blueprint);
-    for (const Ref<Installer>& installer : builder.Root().FindAllInChildren<Installer>()) installer->InstallBindings(*_scope);
+    for (const Ref<Installer>& installer : builder.Root().FindAllInChildren<Installer>())
+        installer->InstallBindings(*_scope);
     _scope->CreateAtOnceBindings();
     builder.Inject(*_scope);
     builder.Activate(nullptr);
@@ -51,7 +52,8 @@ void Scene::RunFirstFrames() {
         if (!component) continue;
         component->_scheduled = component->_running;
         if (!component->_running) continue;
-        for (Callers* callers : {&_physicsStepCallers, &_frameCallers, &_afterFrameCallers}) callers->emplace_back(component);
+        for (Callers* callers : {&_physicsStepCallers, &_frameCallers, &_afterFrameCallers})
+            callers->emplace_back(component);
         Guarded([component] { component->OnFirstFrame(); });
     }
     _awaitingFirstFrame.clear();

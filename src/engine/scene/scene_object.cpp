@@ -191,7 +191,8 @@ void SceneObject::InvalidatePose() {
 const Mat4& SceneObject::WorldMatrix() const {
     if (!std::exchange(_worldStale, false)) return _world;
     const glm::mat3 axes = glm::mat3_cast(_rotation);
-    const Mat4 local(Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0), Vec4(_position, 1));
+    const Mat4 local(Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0),
+                     Vec4(_position, 1));
     return _world = _parent ? _parent->WorldMatrix() * local : local;
 }
 

@@ -55,7 +55,8 @@ private:
     double Factor() {
         if (Skip('$')) return Factor();
         if (Skip('-')) return -Factor();
-        if (!Skip('(')) return !_rest.empty() && std::isalpha(static_cast<unsigned char>(_rest[0])) ? Param() : Number();
+        if (!Skip('('))
+            return !_rest.empty() && std::isalpha(static_cast<unsigned char>(_rest[0])) ? Param() : Number();
         const double value = Sum();
         if (!Skip(')')) _node.Fail("a bracket is not closed");
         return value;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -12,6 +11,7 @@
 namespace engine {
 
 class Texture;
+struct FlatVertex;
 
 // A number drawn anew for every particle: 2 or [1, 3].
 struct FloatRange {
@@ -23,6 +23,14 @@ struct FloatRange {
 
 void Read(const AssetNode& node, FloatRange& range);
 
+// A picture by its resource name.
+struct ParticleSprite {
+    std::shared_ptr<const Texture> texture;
+};
+
+void Read(const AssetNode& node, ParticleSprite& sprite);
+
+// Gem and Cube are small tumbling solids; the others face the camera.
 enum class EParticleLook { Glow, Dot, Quad, Star, Sparkle, Ring, Bubble, Heart, Gem, Cube };
 
 struct Particle {
@@ -72,10 +80,12 @@ private:
     void Simulate(float seconds);
     void MoveParticles(float seconds);
     void EmitDue(float seconds);
-    void EmitAlongPath();
+    void EmitAlongPath(float seconds);
     void Spawn(Vec3 worldOffset = Vec3(0));
     Vec3 DrawDirection() const;
     float Unit() const;
+    Particle Shown(const Particle& particle) const;
+    void AddBillboard(const Particle& shown, Quat view, std::vector<FlatVertex>& vertices) const;
 
     // When. The fields are explained in docs/animation.md.
     bool playOnEnable = false;
@@ -103,7 +113,7 @@ private:
 
     // How they look.
     EParticleLook look = EParticleLook::Glow;
-    std::string sprite;
+    ParticleSprite sprite;
     FloatRange size{0.1f, 0.1f};
     FloatRange angle;
     FloatRange spin;
@@ -119,6 +129,7 @@ private:
     Vec3 _lastPosition{0};
     float _time = 0;  // seconds into the current cycle
     float _owed = 0;  // the fraction of a particle that the rates have earned
+    bool _fresh = false;  // played, and not stepped since
     bool _burstDue = false;
     bool _emitting = false;
     bool _playing = false;

@@ -22,7 +22,8 @@ bool IsInStar(Vec2 point) {
 
 bool IsInHeart(Vec2 point) {
     const Vec2 folded(std::abs(point.x), point.y);
-    return glm::distance(folded, Vec2(0.43f, 0.35f)) < 0.52f || (folded.y < 0.2f && folded.x < folded.y + 0.82f && folded.x < 0.8f);
+    return glm::distance(folded, Vec2(0.43f, 0.35f)) < 0.52f ||
+           (folded.y < 0.2f && folded.x < folded.y + 0.82f && folded.x < 0.8f);
 }
 
 float BubbleAt(Vec2 point) {
@@ -113,7 +114,8 @@ void AddSolid(EParticleLook look, const Particle& shown, Quat view, std::vector<
         const Vec3 normal = turn * glm::normalize(glm::cross(face[2] - face[0], face[3] - face[1]));
         if (normal.z >= 0) continue;
         const Color color = Shaded(shown.color, normal);
-        for (const Vec3& corner : face) vertices.push_back({shown.position + view * (turn * corner) * shown.size, {}, color});
+        for (const Vec3& corner : face)
+            vertices.push_back({shown.position + view * (turn * corner) * shown.size, {}, color});
     }
 }
 

@@ -127,8 +127,8 @@ private:
 
     std::vector<Particle> _particles;
     Vec3 _lastPosition{0};
-    float _time = 0;  // seconds into the current cycle
-    float _owed = 0;  // the fraction of a particle that the rates have earned
+    float _time = 0;      // seconds into the current cycle
+    float _owed = 0;      // the fraction of a particle that the rates have earned
     bool _fresh = false;  // played, and not stepped since
     bool _burstDue = false;
     bool _emitting = false;

@@ -67,7 +67,7 @@ private:
     double _time = 0;
     double _position = 0;  // within one loop
     int _loopIndex = 0;
-    bool _begun = false;    // its start values are taken
+    bool _begun = false;     // its start values are taken
     bool _underway = false;  // past its delay, and not rewound since
     bool _complete = false;
     bool _killed = false;

@@ -96,13 +96,10 @@ Tween TweenLocalRotation(const Tracked* owner, Ref<SceneObject> object, Vec3 deg
     return TweenTurn(owner, object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, degrees, seconds);
 }
 
-Tween TweenRotation(const Tracked* owner, Ref<RigidBody> body, Vec3 degrees, float seconds) {
-    return TweenTurn(owner, body, &RigidBody::Rotation, &RigidBody::MoveRotation, degrees, seconds);
-}
-
 Tween TweenSpin(const Tracked* owner, Ref<SceneObject> object, Vec3 byDegrees, float seconds) {
     const auto begin = [=] {
-        return [=, from = object->LocalRotation()](float t) { object->SetLocalRotation(FromEuler(byDegrees * t) * from); };
+        return
+            [=, from = object->LocalRotation()](float t) { object->SetLocalRotation(FromEuler(byDegrees * t) * from); };
     };
     return TweenProgress(owner, seconds, begin).SetTarget(object);
 }
@@ -124,7 +121,8 @@ Tween TweenFloat(const Tracked* owner, Material& material, std::string name, flo
 
 Tween TweenColor(const Tracked* owner, Material& material, Color to, float seconds) {
     const auto get = [&material] { return material.GetColor(); };
-    return TweenColor(owner, get, to, seconds, [&material](Color color) { material.SetColor(color); }).SetTarget(material);
+    return TweenColor(owner, get, to, seconds, [&material](Color color) { material.SetColor(color); })
+        .SetTarget(material);
 }
 
 }  // namespace engine

@@ -96,7 +96,8 @@ private:
     int ChannelOf(const Voice& voice) const { return static_cast<int>(&voice - voices.data()); }
 
     bool IsTooSoon(const SoundRecipe& sound) const {
-        return std::ranges::any_of(voices, [&](const Voice& v) { return v.sound.get() == &sound && v.age < sound.gap; });
+        return std::ranges::any_of(voices,
+                                   [&](const Voice& v) { return v.sound.get() == &sound && v.age < sound.gap; });
     }
 
     template <class Test>

@@ -64,7 +64,9 @@ public:
     }
 
 private:
-    static float Phase(double cycles) { return static_cast<float>(cycles - static_cast<double>(static_cast<int>(cycles))); }
+    static float Phase(double cycles) {
+        return static_cast<float>(cycles - static_cast<double>(static_cast<int>(cycles)));
+    }
 
     // The jump is rounded over two samples, or its overtones would fold back as a harsh whistle.
     float Saw(double cycles) const {

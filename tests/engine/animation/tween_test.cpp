@@ -40,8 +40,9 @@ TEST(Ease, MatchesTheStandardCurves) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::InOutSine, 0.25f, 0.14645f}, {Ease::OutSine, 0.5f, 0.70711f},   {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutBounce, 0.5f, 0.76563f}, {Ease::OutBack, 0.5f, 1.0877f},
+        {Ease::InOutSine, 0.25f, 0.14645f},  {Ease::OutSine, 0.5f, 0.70711f},
+        {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutBounce, 0.5f, 0.76563f},   {Ease::OutBack, 0.5f, 1.0877f},
         {Ease::OutElastic, 0.15f, 1.35355f}, {Ease::Step, 0.99f, 0},
     };
     for (const auto& c : cases) EXPECT_NEAR(Eased(c.ease, c.t), c.expected, 1e-4) << EnumName(c.ease);

@@ -137,7 +137,8 @@ TEST_F(AudioTest, AFloodOfSoundsIsThinnedButAllAreReported) {
 
 TEST_F(AudioTest, NoSoundCardGivesOneWarningAndASilentGame) {
     int warnings = 0;
-    Log::OnMessage().Subscribe(&owner, [&](ELogLevel level, std::string_view) { warnings += level == ELogLevel::Warning; });
+    Log::OnMessage().Subscribe(&owner,
+                               [&](ELogLevel level, std::string_view) { warnings += level == ELogLevel::Warning; });
     Audio::SetOutput(nullptr);
     setenv("SDL_AUDIODRIVER", "absent", 1);
     Audio::OpenDevice();

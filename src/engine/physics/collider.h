@@ -10,6 +10,7 @@ class btConvexShape;
 namespace engine {
 
 class AssetNode;
+class Fixture;
 class RigidBody;
 
 // A box along the world's axes.
@@ -57,6 +58,8 @@ private:
     bool isTrigger = false;
     Vec3 center{0};
     float friction = 0.7f;
+
+    Ref<Fixture> _fixture;
 };
 
 class BoxCollider : public Collider {

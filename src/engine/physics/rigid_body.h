@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Solid;
+
 // Moves its object, with the colliders on and below it as one solid.
 //
 // The object's pose is the body's pose: setting it, or moving one of its parents, teleports the body and keeps its
@@ -17,7 +19,7 @@ public:
     // A kinematic body is moved only by code. Becoming one stops the body.
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool kinematic);
-    float Mass() const { return mass; }
+    float Mass() const { return std::max(mass, 0.001f); }
 
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
@@ -75,6 +77,7 @@ private:
     Vec3 _velocity{0};
     Vec3 _angularVelocity{0};
     Pending _pending;
+    Ref<Solid> _solid;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
@@ -13,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr int kSolverIterations = 30;
-constexpr int kPoolSize = 256;     // pairs in touch at one time; more come from the heap
+constexpr int kPoolSize = 256;      // pairs in touch at one time; more come from the heap
 constexpr float kNearness = 0.03f;  // metres
 
 // Its single step leaves kinematic bodies with the velocities that they were given. The public one would work them

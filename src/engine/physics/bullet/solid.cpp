@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr float kTerminalSpeed = 60;  // m/s
+constexpr float kRestingSpeed = 0.1f;
+constexpr float kRestingSpin = 0.3f;  // rad/s
 // A kinematic move longer than this is a jump to a new place, which must not hurl what is in its way.
 constexpr float kLongestMove = 0.25f;
 
@@ -66,6 +68,7 @@ void Solid::Build() {
     const float mass = body.isKinematic ? 0 : body.Mass();
     _proxy = std::make_unique<Proxy>(_dynamics, std::move(parts), pose * _toCenter, mass, body.Object().Layer());
     _proxy->setDamping(body.linearDamping, body.angularDamping);
+    _proxy->setSleepingThresholds(kRestingSpeed, kRestingSpin);
     if (body.planar) {
         _proxy->setLinearFactor(btVector3(1, 1, 0));
         _proxy->setAngularFactor(btVector3(0, 0, 1));

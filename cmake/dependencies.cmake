@@ -5,6 +5,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(OpenSSL REQUIRED)  # only for the tests' TLS server
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)

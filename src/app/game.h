@@ -11,7 +11,8 @@ namespace app {
 struct LaunchOptions {
     engine::EngineOptions engine;
     std::filesystem::path dataFolder;
-    std::string locale;  // as in "de-DE"; empty: the desktop's
+    std::string locale;       // as in "de-DE"; empty: the desktop's
+    bool opensLinks = false;  // in the desktop's browser; otherwise a link is only recorded
 };
 
 // The whole game without its host: the engine, the application scope and the first scene.

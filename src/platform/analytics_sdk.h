@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -33,6 +34,9 @@ public:
 // The analytics service. It takes events in any state and answers later, on the main thread.
 class IAnalyticsSdk {
 public:
+    // The two preferences that, set to "true", put the service into its debug mode.
+    static constexpr std::array<std::string_view, 2> kDebugModeKeys{"analytics.debug_mode", "analytics.verbose_log"};
+
     virtual ~IAnalyticsSdk() = default;
 
     virtual void CheckDependencies(std::function<void(DependencyStatus)> done) = 0;

@@ -15,6 +15,8 @@ public:
     virtual std::string Locale() const = 0;
     // Hands an http, https or market link to the system. Anything else is refused and logged.
     virtual bool OpenUrl(std::string_view url) = 0;
+    // Pixels of the logical screen per inch; 0 when unknown.
+    virtual float ScreenDpi() const = 0;
     virtual void KeepScreenAwake() = 0;
 };
 

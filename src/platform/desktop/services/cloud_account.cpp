@@ -1,0 +1,99 @@
+#include "platform/desktop/services/cloud_account.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "platform/desktop/storage/disk.h"
+#include "platform/desktop/storage/folder_lock.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// A single path component that stands for this name and no other. It never begins with a dot, so it cannot lead out
+// of its folder or meet one of the account's own files.
+std::string FileName(std::string_view name) {
+    if (name.empty()) throw std::invalid_argument("an empty name cannot be stored");
+    std::string result;
+    for (const unsigned char c : name) {
+        const bool special = c < ' ' || c == '/' || c == '%' || (c == '.' && result.empty());
+        result += special ? fmt::format("%{:02X}", c) : std::string(1, static_cast<char>(c));
+    }
+    return result;
+}
+
+// The game can rebuild what these files hold, so a damaged one counts as empty.
+json ReadObject(const Disk& disk, const fs::path& file) {
+    json object = json::parse(disk.Read(file).value_or("{}"), nullptr, false);
+    if (object.is_object()) return object;
+    engine::Log::Warning("[GameServices] {} is damaged and starts afresh", file.string());
+    return json::object();
+}
+
+AchievementState ToAchievement(const std::string& id, const json& stored) {
+    return {id, stored.value("steps", 0), stored.value("completed", false)};
+}
+
+}  // namespace
+
+CloudAccount::CloudAccount(Disk& disk, const fs::path& cloudFolder, std::string_view accountId)
+    : _disk(disk), _folder(cloudFolder / FileName(accountId)) {}
+
+SavedGame CloudAccount::Open(const std::string& name) const {
+    const json metadata = ReadObject(_disk, MetadataFile(name));
+    return {name, metadata.value("playedSeconds", std::int64_t{0}), metadata.value("description", "")};
+}
+
+std::string CloudAccount::Read(const std::string& name) const {
+    return _disk.Read(BytesFile(name)).value_or("");
+}
+
+void CloudAccount::Commit(const SavedGame& game, std::string_view bytes) {
+    const FolderLock lock(_folder, FolderLock::WhenTaken::Wait);
+    const json metadata = {{"playedSeconds", game.playedSeconds}, {"description", game.description}};
+    _disk.Replace(MetadataFile(game.name), metadata.dump(), Disk::Durability::Cached);
+    _disk.Replace(BytesFile(game.name), bytes);
+}
+
+void CloudAccount::Delete(const std::string& name) {
+    const FolderLock lock(_folder, FolderLock::WhenTaken::Wait);
+    _disk.Remove(BytesFile(name));
+    _disk.Remove(MetadataFile(name));
+}
+
+std::vector<AchievementState> CloudAccount::Achievements() const {
+    const json all = ReadObject(_disk, AchievementsFile());
+    std::vector<AchievementState> achievements;
+    for (const auto& [id, stored] : all.items()) achievements.push_back(ToAchievement(id, stored));
+    return achievements;
+}
+
+void CloudAccount::Advance(const AchievementState& progress) {
+    const FolderLock lock(_folder, FolderLock::WhenTaken::Wait);
+    json all = ReadObject(_disk, AchievementsFile());
+    const AchievementState old = ToAchievement(progress.id, all.value(progress.id, json::object()));
+    all[progress.id] = {{"steps", std::max(old.steps, progress.steps)},
+                        {"completed", old.completed || progress.completed}};
+    // Steps arrive in the middle of play, where waiting for the medium would cost frames.
+    _disk.Replace(AchievementsFile(), all.dump(1), Disk::Durability::Cached);
+}
+
+fs::path CloudAccount::BytesFile(std::string_view name) const {
+    return _folder / FileName(name);
+}
+
+fs::path CloudAccount::MetadataFile(std::string_view name) const {
+    return _folder / ("." + FileName(name) + ".about");
+}
+
+fs::path CloudAccount::AchievementsFile() const {
+    return _folder / ".achievements.json";
+}
+
+}  // namespace platform

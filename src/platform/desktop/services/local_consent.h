@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "platform/consent_sdk.h"
+
+namespace platform {
+
+class ServiceContext;
+
+// A consent service that asks everyone it is asked about, with a form of two answers.
+class LocalConsent final : public IConsentSdk {
+public:
+    explicit LocalConsent(ServiceContext& context) : _context(context) {}
+
+    void UpdateConsentInfo(Done done) override;
+    ConsentStatus Status() const override;
+    PrivacyOptionsRequirement PrivacyOptionsStatus() const override;
+    void Reset() override;
+    void LoadForm(Done done) override;
+    void ShowForm(Done done) override;
+    void ShowPrivacyOptionsForm(Done done) override { ShowForm(std::move(done)); }
+
+    // For the view.
+    engine::Event<> OnFormOpened;
+    bool IsFormOpen() const { return _whenAnswered.has_value(); }
+    void Answer(bool acceptAll);
+
+private:
+    // Answers after the latency; `reached` is set when there is a connection then.
+    void AskServer(bool& reached, Done done);
+
+    ServiceContext& _context;
+    std::optional<Done> _whenAnswered;
+    bool _updated = false;
+    bool _formLoaded = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/desktop/services/service_context.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+
+namespace platform {
+
+using namespace engine;
+
+ServiceContext::ServiceContext(const std::filesystem::path& dataFolder)
+    : folder(dataFolder),
+      _lock(folder, FolderLock::WhenTaken::Refuse),
+      settings(ServiceSettings::Load(disk, folder / "services.json")),
+      preferences(disk, folder),
+      journal(disk, folder) {}
+
+void ServiceContext::AnswerAfter(double realSeconds, Action answer) {
+    _answers.emplace(Time::RealNow() + realSeconds, std::move(answer));
+}
+
+void ServiceContext::GiveDueAnswers() {
+    constexpr double kRounding = 1e-6;
+    std::vector<Action> due;
+    while (!_answers.empty() && _answers.begin()->first <= Time::RealNow() + kRounding)
+        due.push_back(std::move(_answers.extract(_answers.begin()).mapped()));
+    for (const Action& answer : due) Guarded([&] { Complete(answer); });
+}
+
+std::string ServiceContext::InstallationId(std::string_view key) {
+    if (preferences.GetString(key).empty()) {
+        // A generator of its own, so that a first start draws the same game as any other.
+        Random random(Random(Random::Cosmetic()).Next() ^ static_cast<uint64_t>(Time::WallClock().Ticks()) ^
+                      std::hash<std::string_view>{}(key));
+        const uint64_t high = random.Next();
+        preferences.SetString(key, fmt::format("{:016x}{:016x}", high, random.Next()));
+        preferences.Save();
+    }
+    return preferences.GetString(key);
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/core/task.h"
+#include "platform/desktop/services/service_journal.h"
+#include "platform/desktop/services/service_settings.h"
+#include "platform/desktop/storage/disk.h"
+#include "platform/desktop/storage/file_preferences.h"
+#include "platform/desktop/storage/folder_lock.h"
+
+namespace platform {
+
+// What the local services share: the data folder, held for this process alone, and the answers still to be given.
+class ServiceContext {
+public:
+    // Throws when the folder is in use or one of its files cannot be used.
+    explicit ServiceContext(const std::filesystem::path& dataFolder);
+
+    const std::filesystem::path folder;
+    Disk disk;
+
+private:
+    FolderLock _lock;  // taken before any file is read
+
+public:
+    ServiceSettings settings;
+    FilePreferences preferences;
+    ServiceJournal journal;
+
+    // Answers come at the start of a later frame, in the order they fall due; none comes from inside the request.
+    void AnswerAfter(double realSeconds, engine::Action answer);
+    void AnswerNextFrame(engine::Action answer) { AnswerAfter(0, std::move(answer)); }
+    void AnswerLater(engine::Action answer) { AnswerAfter(settings.latency, std::move(answer)); }
+    void GiveDueAnswers();
+
+    // A random id that is made on first use and then stays the same for this installation.
+    std::string InstallationId(std::string_view key);
+
+private:
+    std::multimap<double, engine::Action> _answers;  // by real time
+};
+
+// Calls a completion action that the caller may have left out.
+template <class Callback, class... Args>
+void Complete(const Callback& callback, Args&&... args) {
+    if (callback) callback(std::forward<Args>(args)...);
+}
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/desktop/storage/file_preferences.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "platform/desktop/storage/disk.h"
+
+namespace platform {
+
+using engine::Log;
+using nlohmann::json;
+
+namespace {
+
+std::optional<FilePreferences::Value> ToValue(const json& member) {
+    if (member.is_string()) return member.get<std::string>();
+    if (member.is_number_float() && std::isfinite(member.get<float>())) return member.get<float>();
+    if (member.is_number_integer() && std::in_range<int>(member.get<std::int64_t>())) return member.get<int>();
+    return std::nullopt;
+}
+
+// Nothing when the text is not a whole JSON object.
+std::optional<FilePreferences::Values> Parse(std::string_view text) {
+    const json document = json::parse(text, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+    FilePreferences::Values values;
+    for (const auto& [key, member] : document.items()) {
+        if (auto value = ToValue(member))
+            values.emplace(key, std::move(*value));
+        else
+            Log::Warning("[Preferences] \"{}\" is not an integer, a float or a text and is ignored", key);
+    }
+    return values;
+}
+
+std::string Print(const FilePreferences::Values& values) {
+    json document = json::object();
+    for (const auto& entry : values)
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    return document.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+std::filesystem::path FreeNameForTorn(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = file.string() + ".torn-" + std::to_string(number);
+        if (!std::filesystem::exists(name)) return name;
+    }
+}
+
+}  // namespace
+
+FilePreferences::FilePreferences(Disk& disk, const std::filesystem::path& folder)
+    : _disk(disk), _file(folder / "preferences.json"), _lastGoodCopy(folder / "preferences.json.good") {
+    const std::optional<std::string> content = _disk.Read(_file);
+    if (!content) return;
+    if (auto values = Parse(*content))
+        _values = std::move(*values);
+    else
+        Recover(*content);
+}
+
+template <class T>
+const T* FilePreferences::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool FilePreferences::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
+
+int FilePreferences::GetInt(std::string_view key, int fallback) const {
+    const auto* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float FilePreferences::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string FilePreferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void FilePreferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void FilePreferences::SetFloat(std::string_view key, float value) {
+    if (std::isfinite(value))
+        Set(key, value);
+    else
+        Log::Error("[Preferences] \"{}\" cannot hold {}", key, value);
+}
+
+void FilePreferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void FilePreferences::Set(std::string_view key, Value value) {
+    if (const auto found = _values.find(key); found != _values.end() && found->second == value) return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    _changed = true;
+}
+
+void FilePreferences::DeleteKey(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) _changed = true;
+}
+
+bool FilePreferences::Save() {
+    if (!_changed) return true;
+    const std::string content = Print(_values);
+    try {
+        _disk.Replace(_file, content);
+    } catch (const std::system_error& error) {
+        Log::Error("[Preferences] Not saved: {}", error.what());
+        return false;
+    }
+    _changed = false;
+    KeepCopy(content);
+    return true;
+}
+
+// The copy need not be synced: a power cut that tears it leaves the file itself whole.
+void FilePreferences::KeepCopy(std::string_view content) {
+    try {
+        _disk.Replace(_lastGoodCopy, content, Disk::Durability::Cached);
+    } catch (const std::system_error& error) {
+        Log::Error("[Preferences] Saved, but without a spare copy: {}", error.what());
+    }
+}
+
+// The torn file is copied aside, not moved: a crash here must not leave a folder that looks like a new player's.
+void FilePreferences::Recover(std::string_view tornContent) {
+    const std::optional<Values> copy = Parse(_disk.Read(_lastGoodCopy).value_or(""));
+    const std::filesystem::path aside = FreeNameForTorn(_file);
+    _disk.Replace(aside, tornContent);
+    Log::Warning("[Preferences] {} is damaged and was set aside as {}; {}", _file.string(), aside.filename().string(),
+                 copy ? "using the last good copy" : "there is no good copy");
+    _values = copy.value_or(Values{});
+    _changed = true;
+    Save();
+}
+
+}  // namespace platform

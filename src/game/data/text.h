@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 bool IsBlank(std::string_view text);
 
 // For ids and names: only the letters A to Z have a case.
+std::string LowerCase(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace game

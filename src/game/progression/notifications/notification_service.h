@@ -49,6 +49,8 @@ public:
     void CancelAllNotifications();
 
 private:
+    using TextList = const NotificationListData& (NotificationStaticData::*)() const;
+
     void RequestNotificationPermission();
     void PermissionAsked(std::string_view permission);
     void SetupChannel();
@@ -56,10 +58,9 @@ private:
     void NotificationReceivedWhileInGame(int id);
 
     // The platform's id, unless the notification gave way to a newer one.
-    std::optional<int> Schedule(const NotificationListData& texts, DateTime fireTime, std::string_view name);
+    std::optional<int> Schedule(TextList kind, DateTime fireTime, std::string_view name);
     bool GotScheduledNotificationWithHigherVersion(DateTime nextHour, std::string_view addedVersion);
 
-    const NotificationStaticData& Texts() const;
     INotificationProgressService& Progress() const;
 
     IStaticDataService& _staticDataService;

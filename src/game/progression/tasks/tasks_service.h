@@ -61,7 +61,7 @@ private:
     std::optional<TaskData> DrawReplacement(const TaskDataListObject& list,
                                             const std::vector<std::string>& savedIds) const;
     void AddLoginTask();
-    void UpdateLoginTaskProgression();
+    bool IsDailyTaskCompleted(const TaskData& task) const;
 
     Task WatchDeadlines();
     void SetTargetDailyTime();
@@ -74,6 +74,7 @@ private:
 
     void OnApplicationPause(bool paused);
     void PrepareDailyTasksNotifications();
+    void ScheduleDailyReminder();
 
     ITaskProgressService& Progress() const;
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/assets.h"
@@ -19,8 +18,6 @@ namespace game {
 // The tasks that a set is drawn from.
 struct TaskDataListObject {
     static void Describe(Fields<TaskDataListObject>& fields);
-    // Reads a list from remote configuration. Throws a std::exception when the text is no valid list.
-    static TaskDataListObject FromJson(std::string_view text);
 
     // The first definition of that kind.
     std::optional<TaskData> Find(ETaskType type) const;
@@ -28,6 +25,12 @@ struct TaskDataListObject {
     bool TestMode = false;
     int TasksCount = 5;  // in a set
     std::vector<TaskData> List;
+
+    static void Members(auto& record, auto&& member) {
+        member("TestMode", record.TestMode);
+        member("TasksCount", record.TasksCount);
+        member("List", record.List);
+    }
 };
 
 // The designer's task lists. Remote configuration may stand in for either.

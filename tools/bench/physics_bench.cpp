@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/template.h"
 

@@ -16,7 +16,6 @@ uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform vec2 uHazeRange;     // world z where haze starts, and 1 / the distance to where it is whole
 uniform vec4 uTextureTransform;
-uniform vec4 uColor;
 uniform float uGlow;
 
 invariant gl_Position;

@@ -12,7 +12,6 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 Bounds Bounds::Projected(const Mat4& viewProjection) const {
     if (IsEmpty()) return {};
-    const Bounds everything{Vec3(-1), Vec3(1)};
     Bounds projected;
     int behindEye = 0;
     for (int i = 0; i < 8; ++i) {
@@ -24,7 +23,7 @@ Bounds Bounds::Projected(const Mat4& viewProjection) const {
         }
     }
     // A box that reaches from behind the eye to before it can cover any part of the picture.
-    return behindEye > 0 && behindEye < 8 ? everything : projected.Intersection(everything);
+    return behindEye > 0 && behindEye < 8 ? kClipSpace : projected.Intersection(kClipSpace);
 }
 
 }  // namespace engine

@@ -34,4 +34,7 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
+// All that a camera sees, after its projection.
+inline const Bounds kClipSpace{Vec3(-1), Vec3(1)};
+
 }  // namespace engine

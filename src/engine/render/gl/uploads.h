@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/handle.h"
+
+namespace engine::gl {
+
+// Vertices and their indices in the graphics context.
+class TriangleBuffer {
+public:
+    void Fill(const Mesh& mesh);
+    void Fill(std::span<const FlatVertex> vertices, std::span<const uint32_t> indices);
+    void Draw(uint32_t firstIndex, uint32_t indexCount) const;
+
+private:
+    void Store(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage);
+
+    VertexArrayHandle _layout;
+    BufferHandle _vertices;
+    BufferHandle _indices;
+};
+
+// The graphics context's copies of meshes and textures, made when they are first drawn.
+class Uploads {
+public:
+    Uploads();
+
+    // Draws the item's section with the program in use. A mirrored object keeps its outside outside.
+    void DrawMesh(const DrawList::Item& item);
+    // To texture unit 0.
+    void Bind(const Texture& texture, bool repeat);
+    // Frees the copies of what the game has let go of.
+    void Sweep();
+
+private:
+    struct MeshCopy {
+        std::weak_ptr<const Mesh> original;
+        TriangleBuffer triangles;
+    };
+    struct TextureCopy {
+        std::weak_ptr<const Texture> original;
+        uint64_t version = 0;
+        TextureHandle name;
+    };
+
+    std::unordered_map<uint64_t, MeshCopy> _meshes;
+    std::unordered_map<const Texture*, TextureCopy> _textures;
+    SamplerHandle _clamping;
+    SamplerHandle _repeating;
+};
+
+}  // namespace engine::gl

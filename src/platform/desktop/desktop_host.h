@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "engine/core/date_time.h"
+#include "engine/render/painter.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/window.h"
+
+namespace platform {
+
+// Plays a game in a window, in real time. Without the focus the game is in the background and the host sleeps.
+class DesktopHost {
+public:
+    // Opens the window. Throws an engine::GraphicsError.
+    DesktopHost(engine::Vec2 screenSize, engine::EQuality quality);
+
+    static engine::DateTime SystemClock();
+
+    // Until the window is closed or the game asks to quit.
+    void Run(const std::function<void()>& runFrame);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Play(const std::function<void()>& runFrame);
+    void RestInBackground();
+    void Draw();
+    double TakeElapsedSeconds();
+
+    Window _window;
+    engine::Painter _painter;
+    FramePacer _pacer;
+    Clock::time_point _lastReading;
+};
+
+}  // namespace platform

@@ -2,6 +2,7 @@
 #include <deque>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "platform/desktop/local_services.h"
@@ -25,6 +26,9 @@ public:
         platform::ServiceJournal& journal = Services().context.journal;
         for (const JournalEntry& entry : journal.BeforeFirstFrame()) Add(entry.ToJson());
         journal.OnRecorded.Subscribe(this, [this](const JournalEntry& entry) { Add(entry.ToJson()); });
+        Audio::OnPlayed().Subscribe(this, [this](const PlayedSound& sound) {
+            Add("sound", sound.group, {{"volume", sound.volume}});
+        });
         Log::OnMessage().Subscribe(this, [this](ELogLevel level, std::string_view message) {
             if (level == ELogLevel::Error) Add("error", message);
         });

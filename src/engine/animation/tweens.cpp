@@ -96,6 +96,10 @@ Tween TweenLocalRotation(const Tracked* owner, Ref<SceneObject> object, Vec3 deg
     return TweenTurn(owner, object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, degrees, seconds);
 }
 
+Tween TweenRotation(const Tracked* owner, Ref<RigidBody> body, Vec3 degrees, float seconds) {
+    return TweenTurn(owner, body, &RigidBody::Rotation, &RigidBody::MoveRotation, degrees, seconds);
+}
+
 Tween TweenSpin(const Tracked* owner, Ref<SceneObject> object, Vec3 byDegrees, float seconds) {
     const auto begin = [=] {
         return

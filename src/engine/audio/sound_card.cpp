@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 #include <span>
@@ -23,6 +25,26 @@ void Limit(void*, Uint8* stream, int bytes) {
         if (over > 0) sample = std::copysign(kKnee + (0.98f - kKnee) * std::tanh(over / (0.98f - kKnee)), sample);
     }
 }
+
+// Drops what is written to standard error while it lives. Sound drivers print a page for a card that they do not find.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere < 0) return;
+        if (_saved >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (_saved < 0) return;
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+
+private:
+    int _saved = dup(STDERR_FILENO);
+};
 
 // The mixer library as an output. A sound is synthesised when it is first played, and kept.
 class SoundCard final : public IAudioOutput {
@@ -80,6 +102,7 @@ private:
 }  // namespace
 
 std::unique_ptr<IAudioOutput> OpenSoundCard() {
+    const QuietStandardError quiet;
     return std::make_unique<SoundCard>();
 }
 

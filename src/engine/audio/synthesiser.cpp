@@ -12,6 +12,7 @@ namespace {
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr float kSampleSeconds = 1.0f / kSampleRate;
 constexpr float kHighestHertz = 16000;
+constexpr float kFaintestOvertone = 0.004f;
 constexpr size_t kBlock = 16;  // samples between updates of pitch, filter and loudness
 
 size_t SampleCount(float seconds) {
@@ -79,7 +80,7 @@ private:
     float SumOfOvertones() const {
         float sum = 0;
         for (size_t i = 0; i < _overtones.size(); ++i)
-            sum += _gains[i] * std::sin(kTau * Phase(_cycles * _overtones[i].ratio));
+            if (_gains[i] > kFaintestOvertone) sum += _gains[i] * std::sin(kTau * Phase(_cycles * _overtones[i].ratio));
         return sum;
     }
 

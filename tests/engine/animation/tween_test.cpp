@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "support/engine_test.h"
 
@@ -167,6 +168,13 @@ TEST_F(TweenTest, TurnsTheShortWaySpinsTheLongWayAndShakesBackToRest) {
     RunFrames(54);
     EXPECT_NEAR(object->Euler().z, 80, 0.01);
     EXPECT_EQ(Random::Game().Next(), untouched.Next());
+}
+
+TEST_F(TweenTest, TipsAKinematicBody) {
+    SceneObject& chair = support::Build(R"({"RigidBody": {"kinematic": true}, "BoxCollider": {}})");
+    TweenRotation(&owner, chair.Get<RigidBody>(), {0, 0, 45}, 0.5f);
+    RunFrames(31);
+    EXPECT_NEAR(chair.Euler().z, 45, 0.01);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(TweenTest, TurnsTheShortWaySpinsTheLongWayAndShakesBackToRest) {
 }
 
 TEST_F(TweenTest, TipsAKinematicBody) {
-    SceneObject& chair = support::Build(R"({"RigidBody": {"kinematic": true}, "BoxCollider": {}})");
+    SceneObject& chair = support::Build(R"({"RigidBody": {"isKinematic": true}, "BoxCollider": {}})");
     TweenRotation(&owner, chair.Get<RigidBody>(), {0, 0, 45}, 0.5f);
     RunFrames(31);
     EXPECT_NEAR(chair.Euler().z, 45, 0.01);

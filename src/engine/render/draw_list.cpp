@@ -14,9 +14,8 @@ const Lighting kPlainDay;
 
 // A failing dynamic_cast is slow and most components draw nothing, so the answer is remembered by class.
 template <class Interface>
-Interface* EnabledAs(Component& component) {
+Interface* As(Component& component) {
     static std::unordered_map<const std::type_info*, bool> implements;
-    if (!component.IsEnabled()) return nullptr;
     const auto [known, isNew] = implements.try_emplace(&typeid(component));
     if (isNew) known->second = dynamic_cast<Interface*>(&component) != nullptr;
     return known->second ? dynamic_cast<Interface*>(&component) : nullptr;
@@ -41,7 +40,8 @@ void DrawList::Collect(SceneObject& object) {
     if (EnterGroups(object)) {
         if (IsOrdered() || _camera.Sees(object.Layer())) {
             for (const auto& component : object.Components())
-                if (IDrawable* drawable = EnabledAs<IDrawable>(*component)) drawable->Draw(*this);
+                if (IDrawable* drawable = component->IsEnabled() ? As<IDrawable>(*component) : nullptr)
+                    drawable->Draw(*this);
         }
         for (SceneObject* child : object.Children()) Collect(*child);
     }
@@ -50,8 +50,8 @@ void DrawList::Collect(SceneObject& object) {
 
 bool DrawList::EnterGroups(SceneObject& object) {
     for (const auto& component : object.Components()) {
-        IDrawGroup* const group = EnabledAs<IDrawGroup>(*component);
-        if (group && !group->EnterGroup(*this)) return false;
+        IDrawGroup* const group = As<IDrawGroup>(*component);
+        if (group && (component->IsEnabled() ? !group->EnterGroup(*this) : group->HidesWhileDisabled())) return false;
     }
     return _context.alpha > 0 && !(_context.clip && _context.clip->IsEmpty());
 }

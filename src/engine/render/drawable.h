@@ -20,6 +20,8 @@ class IDrawGroup {
 public:
     // False hides the object and everything below it from this camera.
     virtual bool EnterGroup(DrawList& list) = 0;
+    // A disabled group is passed over, unless it says that it then hides everything.
+    virtual bool HidesWhileDisabled() const { return false; }
 
 protected:
     ~IDrawGroup() = default;

@@ -36,10 +36,12 @@ public:
     bool IsInWorld() const { return _world; }
     void SetInWorld(bool inWorld) { _world = inWorld; }
 
+    bool CoversScreen() const { return _isRoot && !_world; }
     // Follows the screen and the camera; costs next to nothing while neither has changed.
     void Fit();
 
     bool EnterGroup(DrawList& list) override;
+    bool HidesWhileDisabled() const override { return true; }
 
 private:
     // What the last fit depended on.
@@ -48,13 +50,14 @@ private:
         Rect safeArea;
         Ref<Camera> camera;
         uint32_t cameraPose;
+        Vec2 halfView;
 
         bool operator==(const View&) const = default;
     };
 
     void OnCreate() override;
+    void OnEnable() override { Fit(); }
     void OnParentChanged() override;
-    bool IsRoot() const;
 
     Ref<Camera> _camera;
     std::optional<int> _sortingOrder;

@@ -62,7 +62,7 @@ public:
 
 private:
     struct Page {
-        float start;
+        float offset;  // at which it is in the middle
         float length;
         Ref<PagedListCell> cell;
     };
@@ -76,9 +76,9 @@ private:
     };
 
     void OnCreate() override;
-    void OnEnable() override { FitContent(); }
     bool OnBeginDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    void OnDisable() override;
     void Coast() override;
     void MoveTo(float offset) override;
 
@@ -86,8 +86,7 @@ private:
     void Bind(int index);
     void Recycle(Page& page);
     void FitContent();
-    float Lead() const;
-    float OffsetOf(int index) const;
+    void PlaceCell(int index);
 
     float _spacing = 0;
     float _snapSeconds = 0.25f;

@@ -95,6 +95,7 @@ private:
     RectTransform* ParentRect() const;
     bool WasMoved() const;
     void Place(bool allBelow);
+    void Reshape();
     void RequestParentLayout() const;
 
     // As the template gives them; Placement works the settings out from these.

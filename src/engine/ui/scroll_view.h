@@ -14,7 +14,7 @@ public:
 
     RectTransform& Content() const;
     // How far the content has moved from its start, in canvas units.
-    float Offset() const { return _offset; }
+    float Offset() const;
     float MaxOffset() const;
     // These stop its motion and keep within the ends.
     void SetOffset(float offset);
@@ -46,7 +46,6 @@ private:
     EDirection _axis;
     mutable Ref<RectTransform> _content;
 
-    float _offset = 0;
     float _velocity = 0;  // canvas units a second
     float _grip = 0;      // the offset less the finger's place, as the drag began
     bool _dragging = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/assets.h"
@@ -34,6 +36,7 @@ public:
     void SetBestFit(bool bestFit);
     // Without wrapping, lines end only at line feeds.
     void SetWrap(bool wrap);
+    EAlign Align() const { return _align; }
     void SetAlign(EAlign align) { _align = align; }
     bool IsUnderlined() const { return _underline; }
     void SetUnderlined(bool underlined) { _underline = underlined; }
@@ -42,7 +45,7 @@ public:
     void SetOutline(float width, Color color);
 
     // The size at the full font size, with lines no longer than `maxWidth` when it wraps.
-    Vec2 Measure(float maxWidth) const;
+    Vec2 Measure(float maxWidth = std::numeric_limits<float>::infinity()) const;
     // What best fit leaves of the font size in a box of that size.
     float FittedFontSize(Vec2 boxSize) const;
     // The foot of a caret after the last character.
@@ -54,19 +57,15 @@ protected:
 
     // The text needs another amount of room.
     virtual void OnMeasureChanged() {}
-    // `pixelsPerUnit` chooses how finely the glyphs are rasterised.
-    void DrawText(DrawList& list, const Rect& box, Color color, const Mat4& world, float pixelsPerUnit,
-                  int order = 0) const;
+    void DrawText(DrawList& list, const Rect& box, Color color, const Mat4& world, int order = 0) const;
 
 private:
     struct Layout;
-    class Painter;
 
     template <class T>
     void Change(T& member, T value);
     Layout& Shaped() const;
     const Layout& Arranged(Vec2 boxSize) const;
-    Vec2 LineStart(const Layout& layout, const Rect& box, std::size_t line) const;
 
     std::string _text;
     Asset<Font> _font;

@@ -79,6 +79,15 @@ bool IsDeeperThan(int levels, const nlohmann::json& json) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const size_t length = static_cast<unsigned char>(text.front()) < 0x80 ? 1 : SequenceLength(text);
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 void Writer::Write(bool value) {
     _text += value ? "true" : "false";
 }

@@ -38,6 +38,8 @@ concept Record = requires(T& record) {
     T::Members(record, [](std::string_view, auto&&) {});
 };
 
+bool IsUtf8(std::string_view text);
+
 // Appends values to a compact JSON text.
 class Writer {
 public:

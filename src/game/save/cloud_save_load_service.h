@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/data/game_data_dto.h"
+#include "game/data/i_platform_services.h"
+
+namespace platform {
+class IPreferences;
+}
+
+namespace game {
+
+// The saved game's home in the cloud: its text in one saved game of the platform's game services.
+class CloudSaveLoadService : public Owner {
+public:
+    // Success without a record: the cloud has no copy.
+    using LoadCallback = std::function<void(bool success, std::optional<GameDataDto> record)>;
+
+    static constexpr const char* kSaveFileName = "Skyvault_Save";
+
+    CloudSaveLoadService(IPlatformCloudSaveService& cloud, platform::IPreferences& preferences)
+        : _cloud(cloud), _preferences(preferences) {}
+
+    static std::string GetDescription(const GameDataDto& record);
+
+    // An unreadable copy counts as none once it is backed up on the device, and as a failed read until then.
+    void Load(LoadCallback callback);
+    void Save(const GameDataDto& record, SuccessCallback callback);
+    void Clear(SuccessCallback callback);
+
+private:
+    void OnLoaded(const std::optional<std::string>& bytes, const LoadCallback& callback);
+
+    IPlatformCloudSaveService& _cloud;
+    platform::IPreferences& _preferences;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/data/game_data_dto.h"
+
+namespace platform {
+class IPreferences;
+}
+
+namespace game {
+
+// The saved game's home on the device: its text in the preference store.
+class LocalSaveLoadService {
+public:
+    static constexpr std::string_view kSaveKey = "GameDataService.GameDataDto_save_v001";
+    static constexpr std::string_view kLegacySaveKey = "GameData_save_v001";
+
+    explicit LocalSaveLoadService(platform::IPreferences& preferences) : _preferences(preferences) {}
+
+    // The older key stays in use for as long as it is the only one present.
+    std::string_view GetSaveKey() const;
+
+    // An unreadable record is backed up and counts as none.
+    std::optional<GameDataDto> Load();
+    void Save(const GameDataDto& record);
+    void Clear();
+
+private:
+    platform::IPreferences& _preferences;
+};
+
+}  // namespace game

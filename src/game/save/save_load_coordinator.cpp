@@ -1,0 +1,196 @@
+#include "game/save/save_load_coordinator.h"
+
+#include "engine/core/time.h"
+#include "game/data/i_game_data_service.h"
+#include "game/data/saturate.h"
+#include "game/save/callbacks.h"
+#include "game/save/cloud_save_load_service.h"
+#include "game/save/local_save_load_service.h"
+#include "game/save/playtime_service.h"
+#include "game/save/save_sync_resolver.h"
+
+namespace game {
+
+using enum ESynchronizationStatus;
+
+SaveLoadCoordinator::SaveLoadCoordinator(LocalSaveLoadService& local, CloudSaveLoadService& cloud,
+                                         SaveSyncResolver& resolver, IPlatformAuthService& auth,
+                                         IGameDataService& gameData, PlaytimeService& playtime)
+    : _localSaveLoadService(local),
+      _cloudSaveLoadService(cloud),
+      _saveSyncResolver(resolver),
+      _platformAuthService(auth),
+      _gameDataService(gameData),
+      _playtimeService(playtime) {
+    _gameDataService.OnSaveRequested.Subscribe(this, &SaveLoadCoordinator::RequestSave);
+}
+
+void SaveLoadCoordinator::Synchronize(SynchronizationCallback callback) {
+    _synchronizationCallback = std::move(callback);
+    _synchronizationCompleted = false;
+    _cloudCopySeen = false;
+    if (!_platformAuthService.IsAuthenticated()) return ContinueWithoutCloud(NotAuthenticated);
+    _cloudSaveLoadService.Load(WhileAlive(std::bind_front(&SaveLoadCoordinator::OnCloudLoaded, this)));
+}
+
+void SaveLoadCoordinator::OnCloudLoaded(bool success, std::optional<GameDataDto> cloud) {
+    if (!success) return ContinueWithoutCloud(Failure);
+    _cloudCopySeen = true;
+
+    std::optional<GameDataDto> local = _localSaveLoadService.Load();
+    if (cloud && local) return Reconcile(std::move(*cloud), std::move(*local));
+    if (cloud) return ApplyCloudCopy(std::move(*cloud));
+    if (local) return ApplyAndUploadLocalCopy(std::move(*local));
+    MakeCurrent({});
+    Complete(SuccessSynchronzied);
+}
+
+void SaveLoadCoordinator::Reconcile(GameDataDto cloud, GameDataDto local) {
+    switch (SaveSyncResolver::Evaluate(cloud, local)) {
+        case ESaveSyncDecision::UseCloud: return ApplyCloudCopy(std::move(cloud));
+        case ESaveSyncDecision::UseLocal: return ApplyAndUploadLocalCopy(std::move(local));
+        case ESaveSyncDecision::Conflict: return AskPlayer(std::move(cloud), std::move(local));
+        case ESaveSyncDecision::Synchronized:
+            MakeCurrent(std::move(local));
+            return Complete(SuccessSynchronzied);
+    }
+}
+
+void SaveLoadCoordinator::AskPlayer(GameDataDto cloud, GameDataDto local) {
+    const auto onChosen = WhileAlive([this, cloud, local](ESaveConflictResolution choice) {
+        if (choice == ESaveConflictResolution::UseCloud)
+            ApplyCloudCopy(cloud);
+        else
+            ApplyAndUploadLocalCopy(local);
+    });
+    if (Guarded([&] { _saveSyncResolver.ResolveConflict(cloud, local, onChosen); })) return;
+    _cloudCopySeen = false;
+    ContinueWithoutCloud(Failure);
+}
+
+void SaveLoadCoordinator::ApplyCloudCopy(GameDataDto cloud) {
+    cloud.Metadata.BaseVersion = cloud.Metadata.SaveVersion;
+    MakeCurrent(std::move(cloud));
+    WriteLocally();
+    Complete(SuccessCloudApplied);
+}
+
+void SaveLoadCoordinator::ApplyAndUploadLocalCopy(GameDataDto local) {
+    MakeCurrent(std::move(local));
+    if (_platformAuthService.IsAuthenticated()) {
+        _gameDataService.GetData().Metadata.OwnerId = _platformAuthService.GetUserId();
+        WriteLocally();
+    }
+    Upload([this](bool success) { Complete(success ? SuccessSynchronzied : Failure); });
+}
+
+void SaveLoadCoordinator::ContinueWithoutCloud(ESynchronizationStatus status) {
+    MakeCurrent(_localSaveLoadService.Load().value_or(GameDataDto{}));
+    Complete(status);
+}
+
+void SaveLoadCoordinator::MakeCurrent(GameDataDto record) {
+    _gameDataService.SetData(std::move(record));
+    ++_recordNumber;
+}
+
+void SaveLoadCoordinator::Complete(ESynchronizationStatus status) {
+    _synchronizationCompleted = true;
+    _lastCloudSaveTime.reset();
+    Guarded([&] { Call(std::exchange(_synchronizationCallback, {}), status); });
+}
+
+void SaveLoadCoordinator::RequestSaveIgnoringInterval() {
+    _lastCloudSaveTime.reset();
+    RequestSave();
+}
+
+void SaveLoadCoordinator::FlushPendingSave() {
+    if (!_isSaveRequested && !(_isCloudSavePending && IsUploadDue())) return;
+    _isSaveRequested = false;
+    _isCloudSavePending = false;
+    Save(false);
+}
+
+void SaveLoadCoordinator::ForceSave(Action callback) {
+    _isSaveRequested = false;
+    Save(true, std::move(callback));
+}
+
+void SaveLoadCoordinator::ForceLocalSave() {
+    if (!_synchronizationCompleted) return;
+    UpdateSaveMetadata();
+    WriteLocally();
+}
+
+void SaveLoadCoordinator::ClearAll() {
+    if (!_synchronizationCompleted) return;
+    _localSaveLoadService.Clear();
+    if (std::exchange(_isCloudClearing, true)) return;
+    _cloudSaveLoadService.Clear(WhileAlive([this](bool) { _isCloudClearing = false; }));
+}
+
+void SaveLoadCoordinator::Save(bool force, Action callback) {
+    if (!_synchronizationCompleted) {
+        Guarded([&] { Call(callback); });
+        return;
+    }
+    if (callback) _pendingSaveCallbacks.push_back(std::move(callback));
+    ForceLocalSave();
+
+    if (!_platformAuthService.IsAuthenticated() || !_cloudCopySeen) return RunSaveCallbacks();
+    if (_isCloudSaving || (!force && !IsUploadDue())) {
+        _isCloudSavePending = true;
+        return;
+    }
+    _isCloudSaving = true;
+    _lastCloudSaveTime = Time::RealNow();
+    Upload([this](bool) { OnSaveUploaded(); });
+}
+
+void SaveLoadCoordinator::OnSaveUploaded() {
+    _isCloudSaving = false;
+    if (std::exchange(_isCloudSavePending, false))
+        Save(false);
+    else
+        RunSaveCallbacks();
+}
+
+void SaveLoadCoordinator::RunSaveCallbacks() {
+    for (const Action& callback : std::exchange(_pendingSaveCallbacks, {})) Guarded(callback);
+}
+
+void SaveLoadCoordinator::UpdateSaveMetadata() {
+    SaveMetadata& metadata = _gameDataService.GetData().Metadata;
+    if (_platformAuthService.IsAuthenticated()) metadata.OwnerId = _platformAuthService.GetUserId();
+    metadata.SaveVersion = SaturatingAdd(metadata.SaveVersion, 1);
+    metadata.LastSavedTimeMs = DateTime::UtcNow().UnixMilliseconds();
+    metadata.Playtime = SaturatingAdd(metadata.Playtime, _playtimeService.SamplePlaytimeDeltaSeconds());
+}
+
+void SaveLoadCoordinator::WriteLocally() {
+    if (!_skipSaveInDevBuild) _localSaveLoadService.Save(_gameDataService.GetData());
+}
+
+void SaveLoadCoordinator::Upload(std::function<void(bool success)> onAnswer) {
+    if (_skipSaveInDevBuild) return onAnswer(false);
+    const GameDataDto& record = _gameDataService.GetData();
+    const auto onUploaded = [this, onAnswer, number = _recordNumber, version = record.Metadata.SaveVersion](bool success) {
+        if (success && number == _recordNumber) MarkSynchronized(version);
+        onAnswer(success);
+    };
+    _cloudSaveLoadService.Save(record, WhileAlive(onUploaded));
+}
+
+void SaveLoadCoordinator::MarkSynchronized(int uploadedVersion) {
+    int& baseVersion = _gameDataService.GetData().Metadata.BaseVersion;
+    if (baseVersion >= uploadedVersion) return;
+    baseVersion = uploadedVersion;
+    WriteLocally();
+}
+
+bool SaveLoadCoordinator::IsUploadDue() const {
+    return !_lastCloudSaveTime || Time::RealNow() - *_lastCloudSaveTime >= _cloudSaveInterval;
+}
+
+}  // namespace game

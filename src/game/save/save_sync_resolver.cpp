@@ -1,0 +1,79 @@
+#include "game/save/save_sync_resolver.h"
+
+#include <stdexcept>
+
+#include "game/data/game_data_dto.h"
+#include "game/data/i_platform_services.h"
+#include "game/save/i_overlay_service.h"
+
+namespace game {
+namespace {
+
+using enum ESaveSyncDecision;
+
+// The measures by which one copy can be ahead of another.
+class ProgressSnapshot {
+public:
+    explicit ProgressSnapshot(const GameDataDto& copy)
+        : _currentLevel(copy.CurrentLevel),
+          _endlessRecord(copy.EndlessModeRecord),
+          _unlockedChallenges(copy.UnlockedChallenges.size()),
+          _classicLevels(copy.GetCompletedClassicLevelsCount()),
+          _towerJumpLevels(copy.GetCompletedTowerJumpLevelsCount()),
+          _unlockedBottles(copy.GetUnlockedBottlesCount()) {}
+
+    bool DominatesOrEquals(const ProgressSnapshot& other) const {
+        return _currentLevel >= other._currentLevel && _endlessRecord >= other._endlessRecord &&
+               _unlockedChallenges >= other._unlockedChallenges && _classicLevels >= other._classicLevels &&
+               _towerJumpLevels >= other._towerJumpLevels && _unlockedBottles >= other._unlockedBottles;
+    }
+
+private:
+    int _currentLevel;
+    float _endlessRecord;
+    size_t _unlockedChallenges;
+    int _classicLevels;
+    int _towerJumpLevels;
+    int _unlockedBottles;
+};
+
+ESaveSyncDecision CompareProgress(const GameDataDto& cloud, const GameDataDto& local) {
+    const ProgressSnapshot cloudProgress(cloud);
+    const ProgressSnapshot localProgress(local);
+    const bool localAhead = localProgress.DominatesOrEquals(cloudProgress);
+    const bool cloudAhead = cloudProgress.DominatesOrEquals(localProgress);
+    if (localAhead && cloudAhead) return cloud.Metadata.SaveVersion > local.Metadata.SaveVersion ? UseCloud : UseLocal;
+    if (localAhead) return UseLocal;
+    return cloudAhead ? UseCloud : Conflict;
+}
+
+SaveDataSummary Summarize(const GameDataDto& copy) {
+    return {.Playtime = copy.Metadata.Playtime,
+            .Record = copy.EndlessModeRecord,
+            .Gems = copy.Gems,
+            .Levels = copy.GetCompletedClassicLevelsCount(),
+            .Skins = copy.GetUnlockedBottlesCount(),
+            .CurrentBottle = copy.CurrentBottle};
+}
+
+}  // namespace
+
+ESaveSyncDecision SaveSyncResolver::Evaluate(const GameDataDto& cloud, const GameDataDto& local) {
+    if (cloud.Metadata.OwnerId != local.Metadata.OwnerId) return Conflict;
+
+    const int base = local.Metadata.BaseVersion;
+    const bool localMovedOn = local.Metadata.SaveVersion != base;
+    const bool cloudMovedOn = cloud.Metadata.SaveVersion != base;
+    if (base < 1 || (localMovedOn && cloudMovedOn)) return CompareProgress(cloud, local);
+    if (cloudMovedOn) return UseCloud;
+    return localMovedOn ? UseLocal : Synchronized;
+}
+
+void SaveSyncResolver::ResolveConflict(const GameDataDto& cloud, const GameDataDto& local,
+                                       std::function<void(ESaveConflictResolution)> onChosen) {
+    if (!_overlays) throw std::logic_error("there is no overlay to show the save conflict on");
+    _overlays->ShowSaveConflictOverlay(_auth.GetUserDisplayName(), Summarize(cloud), Summarize(local),
+                                       std::move(onChosen));
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "game/save/save_types.h"
+
+namespace game {
+
+struct GameDataDto;
+class IOverlayService;
+class IPlatformAuthService;
+
+// Chooses between the cloud's copy of the saved game and the device's, and asks the player when it cannot.
+class SaveSyncResolver {
+public:
+    SaveSyncResolver(IPlatformAuthService& auth, IOverlayService* overlays) : _auth(auth), _overlays(overlays) {}
+
+    static ESaveSyncDecision Evaluate(const GameDataDto& cloud, const GameDataDto& local);
+
+    // Throws when the player cannot be asked.
+    void ResolveConflict(const GameDataDto& cloud, const GameDataDto& local,
+                         std::function<void(ESaveConflictResolution)> onChosen);
+
+private:
+    IPlatformAuthService& _auth;
+    IOverlayService* _overlays;
+};
+
+}  // namespace game

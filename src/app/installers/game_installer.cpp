@@ -1,0 +1,31 @@
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "game/data/bottle_service.h"
+#include "game/data/reward_settings.h"
+
+namespace app {
+
+using namespace game;
+
+// Fills the game scene's scope, which is built anew at every load of the scene.
+class GameInstaller : public Installer {
+public:
+    static void Describe(Fields<GameInstaller>& fields);
+    void InstallBindings(Scope& scope) override;
+
+private:
+    Asset<RewardSettingsAsset> rewardSettings;
+};
+
+static const Registered<GameInstaller> registered;
+
+void GameInstaller::Describe(Fields<GameInstaller>& fields) {
+    fields.Add("rewardSettings", &GameInstaller::rewardSettings);
+}
+
+void GameInstaller::InstallBindings(Scope& scope) {
+    scope.Bind<BottleService>();
+    if (rewardSettings) scope.BindInstance(*rewardSettings);
+}
+
+}  // namespace app

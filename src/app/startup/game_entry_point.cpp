@@ -1,0 +1,43 @@
+#include "app/startup/game_entry_point.h"
+
+#include "app/startup/application_initializer.h"
+#include "engine/scene/registry.h"
+#include "game/data/bottle_service.h"
+#include "game/data/i_static_data_service.h"
+#include "game/data/prelude.h"
+#include "game/save/i_overlay_service.h"
+
+namespace app {
+
+using namespace game;
+
+static const Registered<GameEntryPoint> registered;
+
+template <class T>
+T& GameEntryPoint::Get() const {
+    return _scope->Get<T>();
+}
+
+void GameEntryPoint::OnCreate() {
+    Get<IStaticDataService>().Load();
+}
+
+void GameEntryPoint::OnFirstFrame() {
+    auto* overlays = _scope->Find<IOverlayService>();
+    if (overlays && overlays->IsLoadingOverlayHidden()) overlays->ShowLoadingOverlay();
+    Get<ApplicationInitializer>().Init(WhileAlive([this] { InitScene(); }));
+}
+
+void GameEntryPoint::InitScene() {
+    auto* overlays = _scope->Find<IOverlayService>();
+    _isSceneStarted = Guarded([this] { InitParts(); });
+    if (!_isSceneStarted) return ShowStartFailure(overlays);
+    if (overlays) overlays->HideLoadingOverlay({});
+}
+
+// Each part counts on those before it.
+void GameEntryPoint::InitParts() {
+    Get<BottleService>().Init();
+}
+
+}  // namespace app

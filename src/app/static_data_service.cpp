@@ -1,0 +1,25 @@
+#include "app/static_data_service.h"
+
+#include "engine/scene/fields.h"
+#include "game/data/settings_static_data.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+template <class T>
+void LoadIfPresent(Asset<T>& asset, std::string_view path) {
+    if (Assets::Exists(path)) asset = Assets::Load<T>(path);
+}
+
+}  // namespace
+
+void StaticDataService::Load() {
+    if (_isLoaded) return;
+    LoadIfPresent(_settings, StaticDataAssetPath::SettingsStaticDataPath);
+    _isLoaded = true;
+}
+
+}  // namespace app

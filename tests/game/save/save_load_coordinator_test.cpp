@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "game/data/bottle_service.h"
+#include "game/data/record_json.h"
+#include "game/save/restart_services.h"
+#include "game/save/scene_load_service.h"
+#include "support/save_fixture.h"
+
+namespace game {
+namespace {
+
+using enum ESynchronizationStatus;
+using support::RunSeconds;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveLoadTest : public support::SaveTest {
+protected:
+    // Nothing while the synchronisation still waits.
+    std::optional<ESynchronizationStatus> Synchronize() {
+        status.reset();
+        coordinator.Synchronize([this](ESynchronizationStatus result) { status = result; });
+        RunSeconds(1);
+        return status;
+    }
+
+    std::optional<ESynchronizationStatus> SignInAndSynchronize() {
+        auth.Authenticate({});
+        RunSeconds(1);
+        return Synchronize();
+    }
+
+    void Earn(int gems) {
+        gameData.PlayerProgressService().AddGems(gems);
+        FlushAfter(0);
+    }
+
+    void FlushAfter(double seconds) {
+        Time::SkipRealTime(seconds);
+        coordinator.FlushPendingSave();
+        RunSeconds(1);
+    }
+
+    std::optional<ESynchronizationStatus> status;
+};
+
+TEST_F(SaveLoadTest, NothingIsWrittenBeforeTheFirstSynchronization) {
+    bool answered = false;
+    coordinator.ForceSave([&] { answered = true; });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Synchronize(), NotAuthenticated);
+    EXPECT_FALSE(local.Load());
+}
+
+TEST_F(SaveLoadTest, EverySaveIsLocalAndUploadsKeepTheirDistance) {
+    ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
+    Earn(1);
+    EXPECT_EQ(InCloud().Gems, 1);
+    EXPECT_EQ(local.Load()->Metadata.BaseVersion, 1);
+
+    Earn(1);
+    FlushAfter(116);
+    EXPECT_EQ(local.Load()->Gems, 2);
+    EXPECT_EQ(InCloud().Gems, 1);
+    FlushAfter(1.1);
+    EXPECT_EQ(InCloud().Gems, 2);
+
+    Earn(1);
+    coordinator.RequestSaveIgnoringInterval();
+    FlushAfter(0);
+    EXPECT_EQ(InCloud().Gems, 3);
+}
+
+TEST_F(SaveLoadTest, ASaveDuringAnUploadFollowsItLater) {
+    SignInAndSynchronize();
+    coordinator.ForceSave();
+    gameData.GetData().Gems = 5;
+    coordinator.ForceSave();
+    RunSeconds(1);
+    EXPECT_EQ(InCloud().Gems, 0);
+    EXPECT_EQ(local.Load()->Metadata.BaseVersion, 1);
+    FlushAfter(120);
+    EXPECT_EQ(InCloud().Gems, 5);
+}
+
+TEST_F(SaveLoadTest, ACloudCopyThatCouldNotBeReadIsNeverOverwritten) {
+    PutInCloud(Copy(900, 40));
+    FailCloud({Operation::Read});
+    ASSERT_EQ(SignInAndSynchronize(), Failure);
+
+    FailCloud({});
+    Earn(1);
+    bool answered = false;
+    coordinator.ForceSave([&] { answered = true; });
+    FlushAfter(500);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(local.Load()->Gems, 1);
+    EXPECT_EQ(InCloud().Gems, 900);
+
+    ASSERT_EQ(Synchronize(), SuccessCloudApplied);
+    Earn(1);
+    EXPECT_EQ(InCloud().Gems, 901);
+}
+
+TEST_F(SaveLoadTest, ThePlayerSettlesAConflictAndNothingIsWrittenMeanwhile) {
+    for (const auto choice : {ESaveConflictResolution::UseCloud, ESaveConflictResolution::UseLocal}) {
+        GameDataDto guest = Copy(10, 3);
+        guest.Metadata.OwnerId.reset();
+        local.Save(guest);
+        PutInCloud(Copy(20, 8));
+        ASSERT_EQ(SignInAndSynchronize(), std::nullopt);
+        coordinator.ForceSave();
+        EXPECT_EQ(local.Load(), guest);
+        EXPECT_EQ(overlays.conflict->username, "Local player");
+        EXPECT_EQ(overlays.conflict->cloud.Gems, 20);
+        EXPECT_EQ(overlays.conflict->local.Gems, 10);
+
+        overlays.conflict->choose(choice);
+        RunSeconds(1);
+        const bool useCloud = choice == ESaveConflictResolution::UseCloud;
+        EXPECT_EQ(status, useCloud ? SuccessCloudApplied : SuccessSynchronzied);
+        EXPECT_EQ(gameData.GetData().Gems, useCloud ? 20 : 10);
+        EXPECT_EQ(InCloud().Gems, gameData.GetData().Gems);
+        EXPECT_EQ(SaveSyncResolver::Evaluate(InCloud(), *local.Load()), ESaveSyncDecision::Synchronized);
+    }
+}
+
+TEST_F(SaveLoadTest, UnreadableCopiesAreKeptBeforeTheyAreReplaced) {
+    preferences.SetString(LocalSaveLoadService::kSaveKey, R"({"Gems":5)");
+    preferences.SetString("Skyvault_Save.unreadable.1", "an earlier one");
+    folder.Write(kCloudFile, "{\xFF");
+    ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
+    Earn(1);
+
+    EXPECT_EQ(InCloud().Gems, 1);
+    const Json stored = Json::parse(folder.Read("preferences.json"));
+    EXPECT_EQ(stored["GameDataService.GameDataDto_save_v001.unreadable.1"], R"({"Gems":5)");
+    EXPECT_EQ(stored["Skyvault_Save.unreadable.1"], "an earlier one");
+    EXPECT_EQ(stored["Skyvault_Save.unreadable.2"], "hex:7bff");
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Skyvault_Save"), HasSubstr("GameDataDto_save_v001")));
+}
+
+TEST_F(SaveLoadTest, AClearedGameStaysClearedWhenSavingIsSwitchedOff) {
+    SignInAndSynchronize();
+    Earn(1);
+    coordinator.SetSkipSaveInDevBuild(true);
+    coordinator.ClearAll();
+    Earn(1);
+    coordinator.ForceSave();
+    RunSeconds(1);
+    EXPECT_FALSE(local.Load());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / kCloudFile));
+}
+
+TEST_F(SaveLoadTest, TheCloudCopyIsDescribedInWholeMetres) {
+    const std::pair<float, const char*> cases[] = {{143.7f, "143"}, {-5, "0"}, {INFINITY, "0"}, {NAN, "0"}};
+    for (const auto& [metres, text] : cases) {
+        GameDataDto record;
+        record.CurrentLevel = 2;
+        record.EndlessModeRecord = metres;
+        EXPECT_EQ(cloud.GetDescription(record), fmt::format("Classic Level: 2. Endless Best: {}m.", text));
+    }
+}
+
+TEST_F(SaveLoadTest, PlaytimeIsWholeSecondsInTheForeground) {
+    const auto sampleAfter = [this](double seconds) {
+        Time::SkipRealTime(seconds);
+        return playtime.SamplePlaytimeDeltaSeconds();
+    };
+    playtime.Init();
+    EXPECT_EQ(sampleAfter(10.9), 10);
+    EXPECT_EQ(sampleAfter(0.2), 0);
+
+    Application::SetInBackground(true);
+    Time::SkipRealTime(60);
+    Application::SetInBackground(false);
+    EXPECT_EQ(sampleAfter(40.5), 40);
+
+    Application::SetInBackground(true);
+    sampleAfter(60);
+    Application::SetInBackground(false);
+    EXPECT_EQ(sampleAfter(1), 0);
+}
+
+// A few edits of bytes, or of whole values.
+std::string Mutate(std::string text, Random& random) {
+    constexpr const char* kValues[] = {"null", "[]", "{}", "[null]", "\"\"", "\"NaN\"", "true", "-1", "200", "1e30",
+        "2147483647", "-2147483648", "9223372036854775807", "\"9999-12-31T23:59:59-14:00\"", "\"0001-01-01T00:00:00+14:00\""};
+    const std::span values(kValues);
+    for (int edits = random.Range(1, 4); edits > 0 && !text.empty(); --edits) {
+        const size_t at = random.Range(0, static_cast<int>(text.size()));
+        const size_t value = text.find("\":", at);
+        const int kind = random.Range(0, 8);
+        if (kind == 0) text[at] = static_cast<char>(random.Range(0, 256));
+        else if (kind == 1) text.erase(at, random.Range(1, 40));
+        else if (kind == 2) text[at] = static_cast<char>('0' + random.Range(0, 10));
+        else if (value != std::string::npos)  // the old value moves to a member that nobody knows
+            text.insert(value + 2, fmt::format("{},\"old\":", values[random.Range(0, static_cast<int>(values.size()))]));
+    }
+    return text;
+}
+
+// UPRIGHT_MUTATIONS=100000 makes it a soak.
+TEST_F(SaveLoadTest, AMutatedRecordIsRefusedWholeOrCanBePlayedAndSaved) {
+    const char* const wanted = std::getenv("UPRIGHT_MUTATIONS");
+    const int count = wanted ? std::atoi(wanted) : 1500;
+    const std::string original = support::StoredText("full");
+    const GameDataDto other = GameDataDto::FromJson(original);
+    Random random(1);
+    int accepted = 0;
+    for (int i = 0; i < count; ++i) {
+        try {
+            gameData.SetData(GameDataDto::FromJson(Mutate(original, random)));
+        } catch (const RecordError&) {
+            continue;
+        }
+        ++accepted;
+        BottleService(gameData).Init();
+        gameData.PlayerProgressService().AddGems(std::max(1, gameData.PlayerProgressService().TotalProgress()));
+        SaveSyncResolver::Evaluate(other, gameData.GetData());
+        cloud.GetDescription(gameData.GetData());
+        const std::string saved = gameData.GetData().ToJson();
+        ASSERT_NO_THROW(GameDataDto::FromJson(saved)) << saved;
+    }
+    EXPECT_GT(accepted, count / 20);
+    EXPECT_LT(accepted, count);
+}
+
+class RestartFlowTest : public SaveLoadTest {
+protected:
+    RestartFlowTest() {
+        Assets::Provide("scenes/Game", "{}");
+        Engine::CurrentScene().Loaded.Subscribe(&owner, [this] { ++reloads; });
+    }
+
+    SceneLoadService scenes;
+    LateAuthRestartService signIn{gameData, auth, coordinator, scenes, &overlays};
+    LateSyncRestartService sync{auth, coordinator, scenes, &overlays};
+    int reloads = 0;
+};
+
+TEST_F(RestartFlowTest, SigningInKeepsUnsavedProgressAndReloadsOnceHoweverItEnds) {
+    Synchronize();
+    gameData.GetData().Gems = 7;
+    for (const bool online : {false, true}) {
+        services.context.settings.online = online;
+        reloads = 0;
+        signIn.ManuallyAuthenticateAndRestart();
+        signIn.ManuallyAuthenticateAndRestart();
+        RunSeconds(1);
+        EXPECT_EQ(reloads, 1);
+        EXPECT_TRUE(overlays.loading);
+        EXPECT_EQ(gameData.GetData().Gems, 7);
+        EXPECT_EQ(gameData.AchievementService().LastPlatformUserId(), online ? "local" : "");
+    }
+    EXPECT_EQ(InCloud().Gems, 7);
+}
+
+TEST_F(RestartFlowTest, SyncingReportsItsOutcomeAndReloadsOnlyForTheCloudCopy) {
+    std::vector<bool> answers;
+    const auto press = [&] {
+        sync.ManuallySynchronizeAndRestart([&](bool isRestarting) { answers.push_back(isRestarting); });
+        RunSeconds(1);
+    };
+    press();  // signed out
+    SignInAndSynchronize();
+    press();
+    FailCloud({Operation::Commit});
+    press();
+    EXPECT_EQ(reloads, 0);
+
+    PutInCloud(Copy(50, 99));
+    press();
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
+    EXPECT_THAT(overlays.messages,
+                ElementsAre("Progress synced!", "Failed to sync progress. Please try again.", "Progress synced!"));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(gameData.GetData().Gems, 50);
+}
+
+}  // namespace
+}  // namespace game

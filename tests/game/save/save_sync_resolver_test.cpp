@@ -1,0 +1,60 @@
+#include "game/save/save_sync_resolver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/data/game_data_dto.h"
+
+namespace game {
+namespace {
+
+using enum ESaveSyncDecision;
+
+GameDataDto Copy(int version, int base = 0, float metres = 0) {
+    GameDataDto copy;
+    copy.Metadata.SaveVersion = version;
+    copy.Metadata.BaseVersion = base;
+    copy.EndlessModeRecord = metres;
+    return copy;
+}
+
+TEST(SaveSyncResolver, VersionsDecideWhenOneCopyMovedOnAndProgressWhenBothDid) {
+    const struct {
+        int local, base, cloud;
+        float localMetres, cloudMetres;
+        ESaveSyncDecision expected;
+    } cases[] = {
+        {7, 5, 5, 0, 90, UseLocal}, {5, 5, 9, 90, 0, UseCloud},  {5, 5, 5, 0, 90, Synchronized},
+        {7, 5, 9, 90, 0, UseLocal}, {9, 5, 7, 0, 90, UseCloud},  {0, 0, 0, 0, 90, UseCloud},
+        {4, 0, 4, 0, 0, UseLocal},  {4, 0, 5, 0, 0, UseCloud},   {7, 5, 9, NAN, 0, Conflict},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveSyncResolver::Evaluate(Copy(c.cloud, 0, c.cloudMetres), Copy(c.local, c.base, c.localMetres)),
+                  c.expected) << c.local << " from " << c.base << " against " << c.cloud;
+    }
+}
+
+TEST(SaveSyncResolver, CopiesThatAreEachAheadInSomethingConflict) {
+    void (*const advances[])(GameDataDto&) = {
+        [](GameDataDto& copy) { copy.CurrentLevel = 1; },
+        [](GameDataDto& copy) { copy.UnlockedChallenges = {1}; },
+        [](GameDataDto& copy) { copy.CurrentProgress[WorldType::Park] = 1; },
+        [](GameDataDto& copy) { copy.TowerJumpLevelResults[0] = 1; },
+        [](GameDataDto& copy) { copy.BottlesStates = {{EBottleType::Bottle1, true}}; },
+    };
+    for (const auto advance : advances) {
+        GameDataDto cloud = Copy(9);
+        advance(cloud);
+        EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, Copy(7, 5, 90)), Conflict);
+    }
+}
+
+TEST(SaveSyncResolver, CopiesOfDifferentOwnersAlwaysConflict) {
+    GameDataDto cloud = Copy(5);
+    cloud.Metadata.OwnerId = "";
+    EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, Copy(5, 5)), Conflict);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,124 @@
+#include <functional>
+
+#include "support/player.h"
+
+namespace {
+
+using support::Json;
+
+constexpr const char* kSaveKey = "GameDataService.GameDataDto_save_v001";
+constexpr const char* kLegacySaveKey = "GameData_save_v001";
+
+// A data folder whose game signs in by itself. Each run of its game is a process of its own.
+class Device {
+public:
+    explicit Device(const support::TemporaryFolder& cloud) : _cloud(cloud) { FailCloud({}); }
+
+    void FailCloud(std::vector<std::string> operations) {
+        const Json cloud = {{"folder", _cloud.Path().string()}, {"fail", operations}};
+        _folder.Write("services.json", Json{{"account", {{"signIn", "auto"}}}, {"cloud", cloud}}.dump());
+    }
+
+    // Starts the game, lets `play` have it, quits, and gives the record that the game started with.
+    Json Run(const std::function<void(support::ProcessPlayer&)>& play = {}) {
+        support::ProcessPlayer player(_folder.Path());
+        player.WaitUntil([&] {
+            player.Try("click _acceptButton");
+            return player.State()["started"] == true;
+        });
+        Json record = player.Record();
+        if (play) play(player);
+        return record;
+    }
+
+    Json Preferences() const { return Json::parse(_folder.Read("preferences.json")); }
+    Json Stored(const char* key = kSaveKey) const { return Json::parse(Preferences()[key].get<std::string>()); }
+    void SetPreferences(const Json& preferences) { _folder.Write("preferences.json", preferences.dump()); }
+
+    // Leaves the stored record as that many saves without a connection would.
+    void PlayOffline(const Json& changes, int saves = 1) {
+        Json record = Stored();
+        record.merge_patch(changes);
+        record["Metadata"]["SaveVersion"] = record["Metadata"]["SaveVersion"].get<int>() + saves;
+        Json preferences = Preferences();
+        preferences[kSaveKey] = record.dump();
+        SetPreferences(preferences);
+    }
+
+private:
+    const support::TemporaryFolder& _cloud;
+    support::TemporaryFolder _folder;
+};
+
+class TwoDevices : public testing::Test {
+protected:
+    Json InCloud() const { return Json::parse(cloud.Read("local/Skyvault_Save")); }
+
+    support::TemporaryFolder cloud;
+    Device phone{cloud};
+    Device tablet{cloud};
+};
+
+TEST_F(TwoDevices, ProgressTravelsBothWays) {
+    phone.Run();
+    phone.PlayOffline({{"Gems", 70}});
+    phone.Run();
+    EXPECT_EQ(tablet.Run()["Gems"], 70);
+
+    tablet.PlayOffline({{"Gems", 20}});
+    tablet.Run();
+    EXPECT_EQ(phone.Run()["Gems"], 20);
+    EXPECT_EQ(phone.Run()["Gems"], 20);
+}
+
+TEST_F(TwoDevices, WhenBothMovedOnTheCopyWithMoreProgressWins) {
+    phone.Run();
+    tablet.Run();
+    phone.PlayOffline({{"CurrentProgress", {{"House", 5}}}});
+    tablet.PlayOffline({{"CurrentProgress", {{"House", 2}}}}, 50);
+    tablet.Run();
+    EXPECT_EQ(phone.Run()["CurrentProgress"]["House"], 5);
+
+    tablet.PlayOffline({{"CurrentProgress", {{"House", 3}}}});
+    EXPECT_EQ(tablet.Run()["CurrentProgress"]["House"], 5);
+}
+
+TEST_F(TwoDevices, AFailedCommitOrReadLosesNothing) {
+    phone.Run();
+    phone.PlayOffline({{"CurrentProgress", {{"House", 5}}}});
+    phone.FailCloud({"commit"});
+    phone.Run();
+    EXPECT_EQ(InCloud()["CurrentProgress"]["House"], 0);
+    phone.FailCloud({});
+    phone.Run();
+
+    tablet.FailCloud({"read"});
+    EXPECT_EQ(tablet.Run()["CurrentProgress"]["House"], 0);
+    tablet.FailCloud({});
+    EXPECT_EQ(tablet.Run()["CurrentProgress"]["House"], 5);
+}
+
+TEST_F(TwoDevices, QuittingAndGoingToTheBackgroundSaveToTheDeviceAndTheCloud) {
+    phone.Run([](auto& player) { player.Wait(20); });
+    EXPECT_GE(phone.Stored()["Metadata"]["Playtime"], 19);
+    EXPECT_GE(InCloud()["Metadata"]["Playtime"], 19);
+
+    phone.Run([](auto& player) {
+        player.Wait(20);
+        player.Do("background 1000");
+        player.Kill();
+    });
+    EXPECT_GE(InCloud()["Metadata"]["Playtime"], 38);
+    EXPECT_LT(InCloud()["Metadata"]["Playtime"], 100);
+    EXPECT_EQ(phone.Stored()["Metadata"]["BaseVersion"], InCloud()["Metadata"]["SaveVersion"]);
+}
+
+TEST_F(TwoDevices, ARecordUnderTheOlderKeyStaysThereAndReachesTheOtherDevice) {
+    phone.SetPreferences({{kLegacySaveKey, R"({"Gems":33,"SaveVersion":"1.7.2"})"}});
+    phone.Run();
+    EXPECT_FALSE(phone.Preferences().contains(kSaveKey));
+    EXPECT_EQ(phone.Stored(kLegacySaveKey)["Metadata"]["OwnerId"], "local");
+    EXPECT_EQ(tablet.Run()["Gems"], 33);
+}
+
+}  // namespace

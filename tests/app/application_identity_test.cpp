@@ -35,8 +35,9 @@ TEST_F(ApplicationIdentityTest, GivesUpAfterItsRetryAndListsBothFailures) {
     RunSeconds(0.1);
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->IsSuccess);
-    EXPECT_EQ(result->Message, "[ApplicationIdentity]: Failed to request application identity after 2 attempts:\n"
-                               "\n(1) Timeout (5s)\n(2) Null");
+    EXPECT_EQ(result->Message,
+              "[ApplicationIdentity]: Failed to request application identity after 2 attempts:\n"
+              "\n(1) Timeout (5s)\n(2) Null");
 }
 
 TEST_F(ApplicationIdentityTest, ALateAnswerCountsForTheNextAttempt) {

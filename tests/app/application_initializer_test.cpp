@@ -33,7 +33,8 @@ struct Controllers : Tracked, consent::IConsentFlow, IAnalyticsController {
 
     MOCK_METHOD(std::optional<float>, RemoteFloat, (const std::string&), (const, override));
     MOCK_METHOD(void, OnEndlessBlockReachedEvent, (const std::string&, const std::string&, float, int), (override));
-    MOCK_METHOD(void, OnEndlessLifeLostEvent, (const std::string&, const std::string&, float, float, int, int), (override));
+    MOCK_METHOD(void, OnEndlessLifeLostEvent, (const std::string&, const std::string&, float, float, int, int),
+                (override));
     MOCK_METHOD(void, OnEndlessMilestoneRewardEvent, (EMilestoneRewardType, int), (override));
     MOCK_METHOD(void, SkinUnlockEvent, (const BottleStateData&, const std::string&, const std::string&), (override));
     MOCK_METHOD(void, LevelTry, (bool), (override));
@@ -67,7 +68,6 @@ protected:
     }
 
     Controllers controllers;
-    Scope scope{&runtime.ApplicationScope()};
     int completions = 0;
 };
 

@@ -25,8 +25,8 @@ protected:
         return copy;
     }
 
-    void PutInCloud(const game::GameDataDto& copy) { folder.Write(kCloudFile, copy.ToJson()); }
-    game::GameDataDto InCloud() const { return game::GameDataDto::FromJson(folder.Read(kCloudFile)); }
+    void PutInCloud(const game::GameDataDto& copy) { dataFolder.Write(kCloudFile, copy.ToJson()); }
+    game::GameDataDto InCloud() const { return game::GameDataDto::FromJson(dataFolder.Read(kCloudFile)); }
     void FailCloud(std::set<Operation> operations) { services.context.settings.cloud.fail = std::move(operations); }
 
     RecordingOverlays overlays;

@@ -8,8 +8,7 @@
 
 #include "game/data/game_data_service.h"
 #include "game/save/i_overlay_service.h"
-#include "platform/desktop/local_services.h"
-#include "support/engine_test.h"
+#include "support/services_test.h"
 
 namespace support {
 
@@ -53,14 +52,8 @@ public:
 };
 
 // The game data service on the local services of an empty data folder, with no record yet.
-class GameDataTest : public testing::Test {
+class GameDataTest : public ServicesTest {
 protected:
-    TemporaryFolder folder;
-    ErrorWatch errors;
-    engine::Engine runtime;
-    engine::Owner owner;
-    platform::LocalServices& services = platform::LocalServices::Install(runtime.ApplicationScope(), folder.Path());
-    platform::IPreferences& preferences = services.context.preferences;
     game::GameDataService gameData{preferences, services.analytics};
 };
 

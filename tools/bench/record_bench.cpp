@@ -18,8 +18,9 @@ GameDataDto FullRecord() {
         achievements.Achievements.push_back({name, true, false, i});
         record.DailyTaskProgression[name] = record.WeeklyTaskProgression[name] = i;
         record.TowerJumpLevelResults[i] = 3;
-        for (auto* table : {&record.EndlessOpponents, &record.EndlessOpponentResults1, &record.EndlessOpponentResults2,
-                            &record.EndlessOpponentResults3, &record.EndlessOpponentResults4, &record.EndlessOpponentResults5})
+        for (auto* table :
+             {&record.EndlessOpponents, &record.EndlessOpponentResults1, &record.EndlessOpponentResults2,
+              &record.EndlessOpponentResults3, &record.EndlessOpponentResults4, &record.EndlessOpponentResults5})
             (*table)[name] = static_cast<float>(i) * 13.7f;
     }
     record.AchievementsProgressData.AccountsProgress.assign(2, achievements);

@@ -70,7 +70,9 @@ void ApplicationIdentity::AskProvider() {
     _result = {};
     try {
         _provider.GetAppId(
-            WhileAlive([this](const std::string& id) { _result = {id, true, ""}; }),
+            WhileAlive([this](const std::string& id) {
+                _result = {id, true, ""};
+            }),
             WhileAlive([this](const std::optional<std::string>& reason) { OnFail(reason.value_or("Null")); }));
     } catch (const std::exception& exception) {
         OnFail(fmt::format("Unexpected exception: {0}", exception.what()));

@@ -35,8 +35,8 @@ public:
     ApplicationInitializer(game::IStaticDataService& staticData, game::IGameDataService& gameData,
                            game::IPlatformAuthService& auth, game::SaveLoadCoordinator& coordinator,
                            game::PlaytimeService& playtime, game::IOverlayService* overlays,
-                           consent::IConsentFlow* consentFlow, ApplicationIdentity& identity,
-                           platform::IAdsSdk& adsSdk, platform::IAttributionSdk& attributionSdk);
+                           consent::IConsentFlow* consentFlow, ApplicationIdentity& identity, platform::IAdsSdk& adsSdk,
+                           platform::IAttributionSdk& attributionSdk);
 
     // The action runs when the sequence has finished: at once, if it already has. While the sequence runs, a second
     // call only replaces the action.

@@ -50,9 +50,7 @@ void SaveLoadCoordinator::Reconcile(GameDataDto cloud, GameDataDto local) {
         case ESaveSyncDecision::UseCloud: return ApplyCloudCopy(std::move(cloud));
         case ESaveSyncDecision::UseLocal: return ApplyAndUploadLocalCopy(std::move(local));
         case ESaveSyncDecision::Conflict: return AskPlayer(std::move(cloud), std::move(local));
-        case ESaveSyncDecision::Synchronized:
-            MakeCurrent(std::move(local));
-            return Complete(SuccessSynchronzied);
+        case ESaveSyncDecision::Synchronized: MakeCurrent(std::move(local)); return Complete(SuccessSynchronzied);
     }
 }
 
@@ -175,7 +173,8 @@ void SaveLoadCoordinator::WriteLocally() {
 void SaveLoadCoordinator::Upload(std::function<void(bool success)> onAnswer) {
     if (_skipSaveInDevBuild) return onAnswer(false);
     const GameDataDto& record = _gameDataService.GetData();
-    const auto onUploaded = [this, onAnswer, number = _recordNumber, version = record.Metadata.SaveVersion](bool success) {
+    const auto onUploaded = [this, onAnswer, number = _recordNumber,
+                             version = record.Metadata.SaveVersion](bool success) {
         if (success && number == _recordNumber) MarkSynchronized(version);
         onAnswer(success);
     };

@@ -57,6 +57,11 @@ void LocalServices::BindInterfaces(Scope& scope) {
     scope.BindInstance<IRateDialog>(rateDialog);
 }
 
+void LocalServices::FinishWork() {
+    context.FinishTransfers();
+    context.preferences.Save();
+}
+
 void LocalServices::Update() {
     http.Update();
     ads.Update();
@@ -68,7 +73,7 @@ void LocalServices::Update() {
 void LocalServices::SaveAfterNextPause() {
     Application::OnPause().Unsubscribe(this);
     Application::OnPause().Subscribe(this, [this](bool paused) {
-        if (paused) context.preferences.Save();
+        if (paused) FinishWork();
     });
 }
 

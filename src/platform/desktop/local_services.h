@@ -32,6 +32,10 @@ public:
     LocalServices(const std::filesystem::path& dataFolder, const DeviceOptions& options);
     ~LocalServices() override;
 
+    // Ends the uploads under way and stores the preferences, since no frame may follow. It runs by itself at a pause;
+    // at a quit, call it while the services' users are still alive.
+    void FinishWork();
+
     ServiceContext context;
     DesktopDevice device;
     CurlHttpClient http{device};

@@ -52,7 +52,8 @@ TEST_F(GameDataDtoTest, ALocalTimeKeepsItsInstantInEveryZone) {
     for (const auto& c : cases) {
         SetZone(c.zone);
         const std::string text = GameDataDto::FromJson(R"({"LastDayLeaderboard":"2025-03-07T20:00:00.2500+03:00",
-            "TargetDailyTime":"2025-03-07T11:00:00Z","TargetWeeklyTime":"2025-03-07T11:00:00"})").ToJson();
+            "TargetDailyTime":"2025-03-07T11:00:00Z","TargetWeeklyTime":"2025-03-07T11:00:00"})")
+                                     .ToJson();
         EXPECT_THAT(text, HasSubstr(fmt::format(R"("LastDayLeaderboard":"{}")", c.local)));
         EXPECT_THAT(text, HasSubstr(R"("2025-03-07T11:00:00Z","TargetWeeklyTime":"2025-03-07T11:00:00",)"));
 
@@ -86,7 +87,8 @@ TEST_F(GameDataDtoTest, NumbersAreAsShortAsReadsBackTheSame) {
 TEST_F(GameDataDtoTest, TextsAreEscapedAndAStrayByteCannotSpoilTheSave) {
     GameDataDto record;
     record.LeaderboardNickname = "\"\\/\n\t\x01\u0085\u2028\u2029é\U0001F37E";
-    EXPECT_THAT(record.ToJson(), HasSubstr(R"("\"\\/\n\t\u0001\u0085\u2028\u2029é)" "\U0001F37E\""));
+    EXPECT_THAT(record.ToJson(), HasSubstr(R"("\"\\/\n\t\u0001\u0085\u2028\u2029é)"
+                                           "\U0001F37E\""));
     EXPECT_EQ(GameDataDto::FromJson(record.ToJson()), record);
 
     record.LeaderboardNickname = "Zo\xC3";
@@ -105,7 +107,8 @@ TEST_F(GameDataDtoTest, StoredListsReplaceTheDefaultsAndUnknownMembersAreIgnored
 TEST_F(GameDataDtoTest, ANullListMapOrRecordReadsAsItsDefault) {
     EXPECT_EQ(GameDataDto::FromJson(R"({"Metadata":null,"CurrentProgress":null,"HardChallengesUnlockIds":null,
         "AchievementsProgressData":{"GuestProgress":null,"AccountsProgress":[null]},"BottlesStates":[null],
-        "UnlockedBottles":[null],"CombinedAB":null})"), GameDataDto());
+        "UnlockedBottles":[null],"CombinedAB":null})"),
+              GameDataDto());
 }
 
 TEST_F(GameDataDtoTest, WhatIsNoRecordIsRefusedWhole) {
@@ -114,10 +117,23 @@ TEST_F(GameDataDtoTest, WhatIsNoRecordIsRefusedWhole) {
     };
     EXPECT_NO_THROW(GameDataDto::FromJson(nested(64)));
     const std::string texts[] = {
-        "", "null", "[]", StoredText("full").substr(0, 2000), nested(65), nested(200000),
-        R"({"Gems":"many"})", R"({"Gems":null})", R"({"Gems":1.5})", R"({"Gems":2147483648})", R"({"Metadata":[]})",
-        R"({"Metadata":{"Playtime":9223372036854775808}})", R"({"EndlessModeRecord":1e39})", R"({"FirstTime":[null]})",
-        R"({"CurrentProgress":{"Moon":1}})", R"({"TargetDailyTime":"tomorrow"})", R"({"RatedAlready":"yes"})",
+        "",
+        "null",
+        "[]",
+        StoredText("full").substr(0, 2000),
+        nested(65),
+        nested(200000),
+        R"({"Gems":"many"})",
+        R"({"Gems":null})",
+        R"({"Gems":1.5})",
+        R"({"Gems":2147483648})",
+        R"({"Metadata":[]})",
+        R"({"Metadata":{"Playtime":9223372036854775808}})",
+        R"({"EndlessModeRecord":1e39})",
+        R"({"FirstTime":[null]})",
+        R"({"CurrentProgress":{"Moon":1}})",
+        R"({"TargetDailyTime":"tomorrow"})",
+        R"({"RatedAlready":"yes"})",
     };
     for (const std::string& text : texts) EXPECT_THROW(GameDataDto::FromJson(text), RecordError) << text.substr(0, 60);
 }
@@ -125,7 +141,8 @@ TEST_F(GameDataDtoTest, WhatIsNoRecordIsRefusedWhole) {
 TEST_F(GameDataDtoTest, CountsOnlyRealProgress) {
     using enum EBottleType;
     GameDataDto record;
-    record.BottlesStates = {{BottleDefault, true}, {Bottle5, true}, {Bottle5, true}, {Bottle6}, {EBottleType{200}, true}};
+    record.BottlesStates = {
+        {BottleDefault, true}, {Bottle5, true}, {Bottle5, true}, {Bottle6}, {EBottleType{200}, true}};
     record.CurrentProgress = {{WorldType::House, 12}, {WorldType::Park, -3}};
     record.TowerJumpLevelResults = {{1, 3}, {2, 0}};
     EXPECT_EQ(record.GetUnlockedBottlesCount(), 1);

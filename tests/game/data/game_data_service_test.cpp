@@ -29,7 +29,8 @@ protected:
 
 TEST_F(GameDataServiceTest, ALoadedRecordIsBroughtIntoShape) {
     preferences.SetString("nickname", "Ann");
-    gameData.SetData(GameDataDto::FromJson(R"({"SaveVersion":"one","LeaderboardNickname":" ","CurrentProgress":{"Park":3},
+    gameData.SetData(
+        GameDataDto::FromJson(R"({"SaveVersion":"one","LeaderboardNickname":" ","CurrentProgress":{"Park":3},
         "UnlockedBottles":["A"," ","A",null,"B"],
         "BottlesStates":[{"bottleType":7,"adsShowed":3},{"bottleType":200,"isUnlocked":true},null,{"bottleType":0},
                          {"bottleType":7,"isUnlocked":true,"adsShowed":1},{"bottleType":8,"adsShowed":-4}]})"));
@@ -52,9 +53,9 @@ TEST(VersionUpgrade, FollowsTheTwoVersions) {
         const char *record, *application;
         bool migrates, equalizes;
     } cases[] = {
-        {"1.7.2", "1.8.0", true, true},   {"1.8", "1.8.0", true, true},      {"1.7.2", "1.8.0.0", true, false},
-        {"1.7.2", "1.9.0", true, false},  {"1.9.0", "1.9.0", false, false},  {"1.10.0", "1.9.0", false, false},
-        {"", "0.0.1", true, false},       {"nonsense", "1.9.0", true, false},
+        {"1.7.2", "1.8.0", true, true},  {"1.8", "1.8.0", true, true},       {"1.7.2", "1.8.0.0", true, false},
+        {"1.7.2", "1.9.0", true, false}, {"1.9.0", "1.9.0", false, false},   {"1.10.0", "1.9.0", false, false},
+        {"", "0.0.1", true, false},      {"nonsense", "1.9.0", true, false},
     };
     for (const auto& c : cases) {
         const auto upgrade = VersionUpgrade::Between(c.record, c.application);
@@ -88,7 +89,8 @@ TEST_F(GameDataServiceTest, GemsAreSavedAnnouncedAndCountedInFives) {
 TEST_F(GameDataServiceTest, DeviceSettingsAreStoredAtOnceAndSurviveABrokenText) {
     gameData.GameSettingsService().SetSoundIsOn(false);
     EXPECT_EQ(Audio::MasterVolume(), 0);
-    EXPECT_EQ(Json::parse(folder.Read("preferences.json"))["local_settings"], R"({"SoundIsOn":false,"VibroIsOn":true})");
+    EXPECT_EQ(Json::parse(dataFolder.Read("preferences.json"))["local_settings"],
+              R"({"SoundIsOn":false,"VibroIsOn":true})");
     EXPECT_EQ(saves, 0);
 
     preferences.SetString("consent_data", R"({"AnalyticsConsent":false,)");
@@ -150,8 +152,10 @@ TEST_F(GameDataServiceTest, WatchedAdsUnlockASkin) {
 
 TEST_F(GameDataServiceTest, TheSceneStartsWithASkinThatThePlayerMayUse) {
     gameData.BottleService().SetIsUnlockedBottle(Bottle2, true, "common", "random_currency");
-    const std::pair<EBottleType, EBottleType> cases[] = {
-        {Bottle1, BottleDefault}, {Bottle2, Bottle2}, {BottlePremium4, BottlePremium4}, {EBottleType{200}, BottleDefault}};
+    const std::pair<EBottleType, EBottleType> cases[] = {{Bottle1, BottleDefault},
+                                                         {Bottle2, Bottle2},
+                                                         {BottlePremium4, BottlePremium4},
+                                                         {EBottleType{200}, BottleDefault}};
     for (const auto& [selected, expected] : cases) {
         gameData.BottleService().SetCurrentBottle(selected);
         BottleService(gameData).Init();

@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/scene/assets.h"
 #include "game/data/bottle_service.h"
 #include "game/data/record_json.h"
 #include "game/save/restart_services.h"
@@ -133,12 +134,12 @@ TEST_F(SaveLoadTest, ThePlayerSettlesAConflictAndNothingIsWrittenMeanwhile) {
 TEST_F(SaveLoadTest, UnreadableCopiesAreKeptBeforeTheyAreReplaced) {
     preferences.SetString(LocalSaveLoadService::kSaveKey, R"({"Gems":5)");
     preferences.SetString("Skyvault_Save.unreadable.1", "an earlier one");
-    folder.Write(kCloudFile, "{\xFF");
+    dataFolder.Write(kCloudFile, "{\xFF");
     ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
     Earn(1);
 
     EXPECT_EQ(InCloud().Gems, 1);
-    const Json stored = Json::parse(folder.Read("preferences.json"));
+    const Json stored = Json::parse(dataFolder.Read("preferences.json"));
     EXPECT_EQ(stored["GameDataService.GameDataDto_save_v001.unreadable.1"], R"({"Gems":5)");
     EXPECT_EQ(stored["Skyvault_Save.unreadable.1"], "an earlier one");
     EXPECT_EQ(stored["Skyvault_Save.unreadable.2"], "hex:7bff");
@@ -154,7 +155,7 @@ TEST_F(SaveLoadTest, AClearedGameStaysClearedWhenSavingIsSwitchedOff) {
     coordinator.ForceSave();
     RunSeconds(1);
     EXPECT_FALSE(local.Load());
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / kCloudFile));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / kCloudFile));
 }
 
 TEST_F(SaveLoadTest, TheCloudCopyIsDescribedInWholeMetres) {
@@ -189,18 +190,35 @@ TEST_F(SaveLoadTest, PlaytimeIsWholeSecondsInTheForeground) {
 
 // A few edits of bytes, or of whole values.
 std::string Mutate(std::string text, Random& random) {
-    constexpr const char* kValues[] = {"null", "[]", "{}", "[null]", "\"\"", "\"NaN\"", "true", "-1", "200", "1e30",
-        "2147483647", "-2147483648", "9223372036854775807", "\"9999-12-31T23:59:59-14:00\"", "\"0001-01-01T00:00:00+14:00\""};
+    constexpr const char* kValues[] = {"null",
+                                       "[]",
+                                       "{}",
+                                       "[null]",
+                                       "\"\"",
+                                       "\"NaN\"",
+                                       "true",
+                                       "-1",
+                                       "200",
+                                       "1e30",
+                                       "2147483647",
+                                       "-2147483648",
+                                       "9223372036854775807",
+                                       "\"9999-12-31T23:59:59-14:00\"",
+                                       "\"0001-01-01T00:00:00+14:00\""};
     const std::span values(kValues);
     for (int edits = random.Range(1, 4); edits > 0 && !text.empty(); --edits) {
         const size_t at = random.Range(0, static_cast<int>(text.size()));
         const size_t value = text.find("\":", at);
         const int kind = random.Range(0, 8);
-        if (kind == 0) text[at] = static_cast<char>(random.Range(0, 256));
-        else if (kind == 1) text.erase(at, random.Range(1, 40));
-        else if (kind == 2) text[at] = static_cast<char>('0' + random.Range(0, 10));
+        if (kind == 0)
+            text[at] = static_cast<char>(random.Range(0, 256));
+        else if (kind == 1)
+            text.erase(at, random.Range(1, 40));
+        else if (kind == 2)
+            text[at] = static_cast<char>('0' + random.Range(0, 10));
         else if (value != std::string::npos)  // the old value moves to a member that nobody knows
-            text.insert(value + 2, fmt::format("{},\"old\":", values[random.Range(0, static_cast<int>(values.size()))]));
+            text.insert(value + 2,
+                        fmt::format("{},\"old\":", values[random.Range(0, static_cast<int>(values.size()))]));
     }
     return text;
 }

@@ -25,13 +25,14 @@ TEST(SaveSyncResolver, VersionsDecideWhenOneCopyMovedOnAndProgressWhenBothDid) {
         float localMetres, cloudMetres;
         ESaveSyncDecision expected;
     } cases[] = {
-        {7, 5, 5, 0, 90, UseLocal}, {5, 5, 9, 90, 0, UseCloud},  {5, 5, 5, 0, 90, Synchronized},
-        {7, 5, 9, 90, 0, UseLocal}, {9, 5, 7, 0, 90, UseCloud},  {0, 0, 0, 0, 90, UseCloud},
-        {4, 0, 4, 0, 0, UseLocal},  {4, 0, 5, 0, 0, UseCloud},   {7, 5, 9, NAN, 0, Conflict},
+        {7, 5, 5, 0, 90, UseLocal}, {5, 5, 9, 90, 0, UseCloud}, {5, 5, 5, 0, 90, Synchronized},
+        {7, 5, 9, 90, 0, UseLocal}, {9, 5, 7, 0, 90, UseCloud}, {0, 0, 0, 0, 90, UseCloud},
+        {4, 0, 4, 0, 0, UseLocal},  {4, 0, 5, 0, 0, UseCloud},  {7, 5, 9, NAN, 0, Conflict},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SaveSyncResolver::Evaluate(Copy(c.cloud, 0, c.cloudMetres), Copy(c.local, c.base, c.localMetres)),
-                  c.expected) << c.local << " from " << c.base << " against " << c.cloud;
+                  c.expected)
+            << c.local << " from " << c.base << " against " << c.cloud;
     }
 }
 
@@ -41,7 +42,9 @@ TEST(SaveSyncResolver, CopiesThatAreEachAheadInSomethingConflict) {
         [](GameDataDto& copy) { copy.UnlockedChallenges = {1}; },
         [](GameDataDto& copy) { copy.CurrentProgress[WorldType::Park] = 1; },
         [](GameDataDto& copy) { copy.TowerJumpLevelResults[0] = 1; },
-        [](GameDataDto& copy) { copy.BottlesStates = {{EBottleType::Bottle1, true}}; },
+        [](GameDataDto& copy) {
+            copy.BottlesStates = {{EBottleType::Bottle1, true}};
+        },
     };
     for (const auto advance : advances) {
         GameDataDto cloud = Copy(9);

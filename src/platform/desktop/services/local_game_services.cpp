@@ -84,7 +84,7 @@ std::vector<AchievementRow> LocalGameServices::Rows(const CloudAccount& account)
 }
 
 void LocalGameServices::OpenSavedGame(const std::string& name, std::function<void(std::optional<SavedGame>)> done) {
-    _context.AnswerLater([this, name, done] {
+    _context.TransferLater([this, name, done] {
         std::optional<SavedGame> game;
         if (Works(Operation::Open)) InAccount([&](const CloudAccount& account) { game = account.Open(name); });
         Complete(done, game);
@@ -92,7 +92,7 @@ void LocalGameServices::OpenSavedGame(const std::string& name, std::function<voi
 }
 
 void LocalGameServices::ReadSavedGame(const SavedGame& game, std::function<void(std::optional<std::string>)> done) {
-    _context.AnswerLater([this, game, done] {
+    _context.TransferLater([this, game, done] {
         std::optional<std::string> bytes;
         if (Works(Operation::Read)) InAccount([&](const CloudAccount& account) { bytes = account.Read(game.name); });
         Complete(done, bytes);
@@ -100,14 +100,14 @@ void LocalGameServices::ReadSavedGame(const SavedGame& game, std::function<void(
 }
 
 void LocalGameServices::CommitSavedGame(const SavedGame& game, std::string bytes, Done done) {
-    _context.AnswerLater([this, game, bytes = std::move(bytes), done] {
+    _context.TransferLater([this, game, bytes = std::move(bytes), done] {
         const auto commit = [&](CloudAccount& account) { account.Commit(game, bytes); };
         Complete(done, Works(Operation::Commit) && InAccount(commit));
     });
 }
 
 void LocalGameServices::DeleteSavedGame(const SavedGame& game) {
-    _context.AnswerLater([this, game] { InAccount([&](CloudAccount& account) { account.Delete(game.name); }); });
+    _context.TransferLater([this, game] { InAccount([&](CloudAccount& account) { account.Delete(game.name); }); });
 }
 
 bool LocalGameServices::Works(Operation operation) const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -19,15 +20,26 @@ ServiceContext::ServiceContext(const std::filesystem::path& dataFolder)
       journal(disk, folder) {}
 
 void ServiceContext::AnswerAfter(double realSeconds, Action answer) {
-    _answers.emplace(Time::RealNow() + realSeconds, std::move(answer));
+    _answers.emplace(Time::RealNow() + realSeconds, Answer{std::move(answer)});
 }
 
 void ServiceContext::GiveDueAnswers() {
     constexpr double kRounding = 1e-6;
     std::vector<Action> due;
     while (!_answers.empty() && _answers.begin()->first <= Time::RealNow() + kRounding)
-        due.push_back(std::move(_answers.extract(_answers.begin()).mapped()));
+        due.push_back(std::move(_answers.extract(_answers.begin()).mapped().give));
     for (const Action& answer : due) Guarded([&] { Complete(answer); });
+}
+
+void ServiceContext::TransferLater(Action step) {
+    _answers.emplace(Time::RealNow() + settings.latency, Answer{std::move(step), true});
+}
+
+void ServiceContext::FinishTransfers() {
+    const auto next = [this] {
+        return std::ranges::find_if(_answers, [](auto& each) { return each.second.isTransfer; });
+    };
+    while (next() != _answers.end()) Guarded(_answers.extract(next()).mapped().give);
 }
 
 std::string ServiceContext::InstallationId(std::string_view key) {

@@ -36,11 +36,21 @@ public:
     void AnswerLater(engine::Action answer) { AnswerAfter(settings.latency, std::move(answer)); }
     void GiveDueAnswers();
 
+    // A step of a saved game's way to or from the cloud. It is answered like any other, except that it does not wait
+    // for frames that may never come: FinishTransfers ends them all when the game goes to the background or quits.
+    void TransferLater(engine::Action step);
+    void FinishTransfers();
+
     // A random id that is made on first use and then stays the same for this installation.
     std::string InstallationId(std::string_view key);
 
 private:
-    std::multimap<double, engine::Action> _answers;  // by real time
+    struct Answer {
+        engine::Action give;
+        bool isTransfer = false;
+    };
+
+    std::multimap<double, Answer> _answers;  // by real time
 };
 
 // Calls a completion action that the caller may have left out.

@@ -13,9 +13,9 @@ namespace {
 
 using namespace game;
 
-std::vector<std::pair<StatePart::Reporter, StatePart::When>>& Parts() {
-    static std::vector<std::pair<StatePart::Reporter, StatePart::When>> parts;
-    return parts;
+std::vector<std::pair<StateReporter::Report, StateReporter::When>>& Reporters() {
+    static std::vector<std::pair<StateReporter::Report, StateReporter::When>> reporters;
+    return reporters;
 }
 
 IGameDataService& GameData() {
@@ -50,8 +50,8 @@ const Command state("state", [](Session&, Arguments& arguments) -> Json {
     Json answer = LoadingState();
     const bool started = IsSceneStarted();
     answer["started"] = started;
-    for (const auto& [report, when] : Parts())
-        if (started || when == StatePart::When::Always) report(answer);
+    for (const auto& [report, when] : Reporters())
+        if (started || when == StateReporter::When::Always) report(answer);
     return answer;
 });
 
@@ -63,8 +63,8 @@ const Command record("record", [](Session&, Arguments& arguments) -> Json {
 
 }  // namespace
 
-StatePart::StatePart(Reporter reporter, When when) {
-    Parts().emplace_back(reporter, when);
+StateReporter::StateReporter(Report report, When when) {
+    Reporters().emplace_back(report, when);
 }
 
 }  // namespace playtest

@@ -6,13 +6,13 @@ namespace playtest {
 
 // Adds to the answer of `state`. It is asked only once the game scene has started, unless it is for `Always`:
 //
-//     const StatePart run([](Json& state) { state["won"] = ...; });
-class StatePart {
+//     const StateReporter run([](Json& state) { state["won"] = ...; });
+class StateReporter {
 public:
     enum class When { SceneStarted, Always };
-    using Reporter = void (*)(Json& state);
+    using Report = void (*)(Json& state);
 
-    explicit StatePart(Reporter reporter, When when = When::SceneStarted);
+    explicit StateReporter(Report report, When when = When::SceneStarted);
 };
 
 }  // namespace playtest

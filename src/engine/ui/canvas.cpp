@@ -76,8 +76,8 @@ void Canvas::Fit() {
 
 bool Canvas::EnterGroup(DrawList& list) {
     if (_isRoot) {
-        const bool byLayer = _world && !_camera;
-        if (byLayer ? !list.Viewer().Sees(Object().Layer()) : &list.Viewer() != &RenderCamera()) return false;
+        const Camera* const own = (_fitted && !_world ? _fitted->camera : _camera).Get();
+        if (own ? own != &list.Viewer() : !(_world && list.Viewer().Sees(Object().Layer()))) return false;
     }
     if (_isRoot || _sortingOrder) list.BeginOrdered(_sortingOrder.value_or(0));
     return true;

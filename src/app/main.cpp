@@ -22,6 +22,7 @@ void Play(app::LaunchOptions options, engine::EQuality quality) {
     // The window comes first: on a machine that cannot show the game, nothing is touched.
     platform::DesktopHost host({options.engine.screenWidth, options.engine.screenHeight}, quality);
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+    options.opensLinks = true;
     options.engine.seed = std::random_device()();
     options.engine.wallClock = platform::DesktopHost::SystemClock();
     app::Game game(options);

@@ -84,7 +84,8 @@ TEST_F(ServiceViewsTest, ARewardedAdCountsDownAndPaysAsItIsClosed) {
 }
 
 TEST_F(ServiceViewsTest, TheConsentFormWaitsForAChoice) {
-    for (const auto& [button, purposes] : {std::pair{"consentNoneBtn", "00000000000"}, {"consentAllBtn", "11111111111"}}) {
+    for (const auto& [button, purposes] :
+         {std::pair{"consentNoneBtn", "00000000000"}, {"consentAllBtn", "11111111111"}}) {
         services.consent.LoadForm([this](auto) { services.consent.ShowForm({}); });
         AwaitAnswers();
         Back();
@@ -103,7 +104,8 @@ TEST_F(ServiceViewsTest, TheRateDialogOpensTheStoreOnlyForARating) {
         Click(button);
     }
     using testing::Pair;
-    EXPECT_THAT(answers, ElementsAre(Pair(RateAnswer::Rated, 1), Pair(RateAnswer::Remind, 0), Pair(RateAnswer::Declined, 0)));
+    EXPECT_THAT(answers,
+                ElementsAre(Pair(RateAnswer::Rated, 1), Pair(RateAnswer::Remind, 0), Pair(RateAnswer::Declined, 0)));
 }
 
 TEST_F(ServiceViewsTest, TheAchievementsShowTheAccountsProgress) {

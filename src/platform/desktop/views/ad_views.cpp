@@ -45,10 +45,13 @@ void FullScreenAdView::ShowCountdown() {
     if (!adProgress) return;
     const double left = _ads->SecondsUntilReward();
     adProgress->SetFillAmount(static_cast<float>(1 - left / LocalAds::kRewardSeconds));
-    adStatusText->SetText(left > 0 ? fmt::format("Reward in {} s", std::ceil(left)) : "Reward earned. Close to collect it.");
+    adStatusText->SetText(left > 0 ? fmt::format("Reward in {} s", std::ceil(left))
+                                   : "Reward earned. Close to collect it.");
 }
 
-void BannerAdView::Describe(Fields<BannerAdView>& fields) { fields.Add("bannerAd", &BannerAdView::bannerAd); }
+void BannerAdView::Describe(Fields<BannerAdView>& fields) {
+    fields.Add("bannerAd", &BannerAdView::bannerAd);
+}
 
 void BannerAdView::Open(LocalAds& ads, const LocalAds::Banner& banner) {
     const Vec2 edge{0.5f, banner.position == BannerPosition::TopCenter ? 1 : 0};

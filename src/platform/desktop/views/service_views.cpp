@@ -25,8 +25,9 @@ ServiceViews::ServiceViews(LocalServices& services) : _services(services) {
     services.ads.OnFullScreenOpened.Subscribe(this, &ServiceViews::OpenAd);
     services.consent.OnFormOpened.Subscribe(this, &ServiceViews::OpenConsentForm);
     services.rateDialog.OnOpened.Subscribe(this, &ServiceViews::OpenRateDialog);
-    services.ads.OnBannerShown.Subscribe(
-        this, [this](const LocalAds::Banner& banner) { Create<BannerAdView>("banner_ad").Open(_services.ads, banner); });
+    services.ads.OnBannerShown.Subscribe(this, [this](const LocalAds::Banner& banner) {
+        Create<BannerAdView>("banner_ad").Open(_services.ads, banner);
+    });
     services.ads.OnDebuggerOpened.Subscribe(
         this, [](const std::string& report) { Create<SystemDialog>("notice").SetTexts("Mediation debugger", report); });
     services.gameServices.OnAchievementsOpened.Subscribe(this, [this](const std::vector<AchievementRow>& rows) {
@@ -50,7 +51,8 @@ void ServiceViews::OpenConsentForm() {
 void ServiceViews::OpenRateDialog(const std::string& title, const std::string& message) {
     auto& dialog = Create<SystemDialog>("rate_dialog");
     dialog.SetTexts(title, message);
-    dialog.OnAnswered.Subscribe(this, [this](int answer) { _services.rateDialog.Answer(static_cast<RateAnswer>(answer)); });
+    dialog.OnAnswered.Subscribe(this,
+                                [this](int answer) { _services.rateDialog.Answer(static_cast<RateAnswer>(answer)); });
 }
 
 }  // namespace platform

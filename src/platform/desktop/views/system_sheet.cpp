@@ -12,7 +12,9 @@ void SystemSheet::OnCreate() {
 }
 
 // Destruction comes at the end of the frame, so the game never sees the key that closed the sheet.
-void SystemSheet::OnDestroy() { Input::SetKeysCaptured(--_openSheets > 0); }
+void SystemSheet::OnDestroy() {
+    Input::SetKeysCaptured(--_openSheets > 0);
+}
 
 void SystemSheet::OnFrame() {
     if (Input::WasCapturedKeyPressed("escape")) OnBack();

@@ -27,11 +27,11 @@ float Wave(float x) {
 
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowSpread;
+uniform float uShadowStep;  // one texel of the map
 
 float Sunlit() {
-    vec3 a = vec3(1.0, 0.35, 0.0) * uShadowSpread;
-    vec3 b = vec3(-0.35, 1.0, 0.0) * uShadowSpread;
+    vec3 a = vec3(1.3, 0.55, 0.0) * uShadowStep;
+    vec3 b = vec3(-0.55, 1.3, 0.0) * uShadowStep;
     float lit = 0.25 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
                         texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b));
     vec3 fromCenter = abs(vShadow - 0.5);

@@ -8,12 +8,12 @@
 namespace engine {
 
 // The light of a world. The defaults are a bright day, in which a sunlit top shows its colour exactly and the
-// deepest shade keeps two thirds of it.
+// deepest shade keeps three quarters of it.
 struct Lighting {
-    Vec3 sunDirection{0.42f, -0.76f, 0.5f};  // the way its light travels
-    Color sun{0.27f, 0.25f, 0.17f};
-    Color sky{0.79f, 0.8f, 0.88f};     // falls on what faces up
-    Color ground{0.69f, 0.65f, 0.7f};  // falls on what faces down
+    Vec3 sunDirection{0.42f, -0.73f, 0.54f};  // the way its light travels
+    Color sun{0.27f, 0.26f, 0.19f};
+    Color sky{0.78f, 0.79f, 0.87f};     // falls on what faces up
+    Color ground{0.76f, 0.75f, 0.75f};  // falls on what faces down
     Color haze = kClear;               // what distant things fade to; its alpha says how far
     Vec2 hazeRange{2, 40};             // the world z where the haze begins and where it is thickest
     float shadowFocus = 11.5f;         // metres ahead of the camera: the middle of the region that has shadows

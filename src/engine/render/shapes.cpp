@@ -213,7 +213,7 @@ Geometry Cylinder(float bottomRadius, float topRadius, float height, float bevel
 
 Geometry Capsule(float radius, float height, Sweep sweep) {
     Require(radius > 0 && height >= 2 * radius, "needs a radius above 0 and a height of at least twice that");
-    const size_t steps = std::max<size_t>(SidesFor(radius, sweep.sides) / 4, 2);
+    const size_t steps = std::max<size_t>((SidesFor(radius, sweep.sides) + 3) / 4, 2);
     std::vector<OutlinePoint> profile;
     for (const float half : {-1.0f, 1.0f}) {
         for (size_t step = 0; step <= steps; ++step) {

@@ -11,7 +11,6 @@ namespace engine::gl {
 namespace {
 
 constexpr size_t kMostLamps = 3;
-constexpr float kShadowSoftness = 1.1f;  // texels
 constexpr double kTimeCycle = 3600;      // seconds; a float that only grew would make slow movement stutter
 
 std::unique_ptr<Program> Compile(std::string_view shader, std::string_view defines) {
@@ -121,7 +120,7 @@ void MeshPass::SetCameraValues(const Program& program) const {
     program.SetTextureUnit("uShadowMap", ShadowMap::kTextureUnit);
     program.Set("uShadowMatrix", _shadows->Matrix());
     program.Set("uShadowTexel", _shadows->TexelMetres());
-    program.Set("uShadowSpread", kShadowSoftness / ShadowMap::kSize);
+    program.Set("uShadowStep", 1.0f / ShadowMap::kSize);
 }
 
 std::vector<const Light*> MeshPass::LampsNear(const Bounds& bounds) const {

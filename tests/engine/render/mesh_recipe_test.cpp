@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+class MeshRecipes : public support::EngineTest {
+protected:
+    static Asset<const Mesh> Build(const std::string& recipe) {
+        return support::Build(R"({"MeshRenderer": {"mesh": )" + recipe + "}}").Get<MeshRenderer>().GetMesh();
+    }
+};
+
+// Comes out right only for a surface that is closed and faces outward everywhere; measured from an odd point so
+// that no hole hides by lying in a plane through it.
+float Volume(const Mesh& mesh) {
+    const auto corner = [&](size_t i) { return mesh.Vertices()[mesh.Indices()[i]].position - Vec3(7, 5, 3); };
+    double sixfold = 0;
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3)
+        sixfold += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2)));
+    return static_cast<float>(sixfold / 6);
+}
+
+TEST_F(MeshRecipes, EverySolidIsClosedAndFacesOutward) {
+    const std::pair<const char*, float> cases[] = {
+        {R"({"box": [1, 2, 3], "bevel": 0})", 6},
+        {R"({"box": [1, 2, 3], "bevel": 0.1})", 5.95f},
+        {R"({"box": 1, "bevel": 0, "taper": 0.5})", 7.0f / 12},
+        {R"({"box": 1, "position": [2, 0, 1], "scale": [-1, 2, 1], "mirror": "xz", "flat": true})", 8},
+        {R"({"cylinder": [1, 2], "sides": 64})", 2 * kPi},
+        {R"({"cylinder": [1, 2], "sides": 64, "arc": 90})", kPi / 2},
+        {R"({"cone": [1, 0, 3], "sides": 64})", kPi},
+        {R"({"sphere": 1, "sides": 64})", 4 * kPi / 3},
+        {R"({"capsule": [1, 4], "sides": 64})", 4 * kPi / 3 + 2 * kPi},
+        {R"({"torus": [3, 1], "sides": 64, "arc": 180})", 3 * kPi * kPi},
+        {R"({"lathe": [[1, 2], [1, 1], [2, 1], [2, 0]], "sides": 64})", 5 * kPi},
+        {R"({"lathe": [[2, 0], [2, 2], [1, 2], [1, 1]], "sides": 64})", 7 * kPi},
+        {R"({"extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 2], [3, 2], [3, 0]], "depth": 2})", 10},
+        {R"({"extrude": [[0, 0], [1, 0], [2, 0], [2, 2], [0, 2]], "depth": 1, "bevel": 0.02, "round": 0.1})", 4},
+        {R"({"tube": [[0, 0, 0], [0, 0, 5], [5, 0, 5]], "radius": 0.5, "round": 1, "sides": 64})", 8},
+    };
+    for (const auto& [recipe, volume] : cases) EXPECT_NEAR(Volume(*Build(recipe)), volume, volume * 0.025f) << recipe;
+}
+
+TEST_F(MeshRecipes, PlacesRepeatsAndMirrorsInThatOrder) {
+    Assets::Provide("meshes/peg", R"({"type": "MeshRecipe", "shapes": {"box": [1, 2, 1], "bevel": 0}})");
+    const std::pair<const char*, Bounds> cases[] = {
+        {R"({"group": "meshes/peg", "rotation": [0, 0, 90], "on": [3, 1, 0]})", {{2, 1, -0.5}, {4, 2, 0.5}}},
+        {R"({"group": "meshes/peg", "position": [1, 0, 0], "repeat": 3, "step": [2, 1, 0], "mirror": "x"})",
+         {{-5.5, -1, -0.5}, {5.5, 3, 0.5}}},
+        {R"({"group": "meshes/peg", "position": [0, 2, 0], "repeat": 2, "turn": [0, 0, -90]})",
+         {{-0.5, -0.5, -0.5}, {3, 3, 0.5}}},
+    };
+    for (const auto& [recipe, expected] : cases) {
+        const Bounds bounds = Build(recipe)->Extent();
+        EXPECT_LT(glm::distance(bounds.min, expected.min) + glm::distance(bounds.max, expected.max), 1e-3f) << recipe;
+    }
+}
+
+TEST_F(MeshRecipes, BlendsTowardsTheChangedMembers) {
+    const auto parasol = Build(R"([{"cone": [2, 0, 1], "sides": 8, "blend": {"scale": [0.25, 3, 0.25]}}, {"box": 0.1}])");
+    EXPECT_NEAR(parasol->Blended(0.5f)->Extent().Size().y, 2, 0.1f);
+    EXPECT_NEAR(parasol->Blended(1)->Extent().Size().x, 1, 0.1f);
+    EXPECT_NEAR(parasol->Extent().Size().x, 4, 0.2f);
+}
+
+TEST_F(MeshRecipes, SaysWhatIsWrongAndWhere) {
+    Assets::Provide("meshes/loop", R"({"type": "MeshRecipe", "shapes": {"group": "meshes/loop"}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"box": 1}, {"box": 1, "colour": "#fff"}])", "/mesh/1/colour"},
+        {R"({"box": 1, "sphere": 1})", "has no \"sphere\""},
+        {R"({"color": "#fff"})", "expected a box"},
+        {R"({"box": [1, 0, 1]})", "above 0"},
+        {R"({"box": 1, "scale": 0})", "cannot be 0"},
+        {R"({"box": 1, "mirror": "w"})", "letters"},
+        {R"({"box": 1, "repeat": 0})", "1 to"},
+        {R"({"lathe": []})", "two points"},
+        {R"({"extrude": []})", "outline"},
+        {R"({"tube": [[0, 0, 0], [0, 0, 0]]})", "two different points"},
+        {R"({"sphere": 1, "blend": {"sides": 4}})", "number of corners"},
+        {R"("meshes/loop")", "contains itself"},
+        {R"({"box": 1}, "material": {"shader": "velvet"})", "no shader"},
+        {R"({"box": 1}, "material": {"_Stripes": 1})", "has no \"_Stripes\""},
+        {R"({"box": 1}, "material": {"texture": "missing"})", "no picture"},
+    };
+    for (const auto& [recipe, complaint] : cases)
+        EXPECT_THAT([&] { Build(recipe); }, testing::ThrowsMessage<AssetError>(HasSubstr(complaint))) << recipe;
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/render/painter.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offscreen_context.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kSize{108, 192};
+
+// Stands where the toolkit would: draws and groups as the test says.
+struct Sketch : Component, IDrawable, IDrawGroup {
+    void Draw(DrawList& list) override { draw(list); }
+    bool EnterGroup(DrawList& list) override { return enter(list), true; }
+
+    std::function<void(DrawList&)> draw = [](DrawList&) {};
+    std::function<void(DrawList&)> enter = [](DrawList&) {};
+};
+
+void AddRectangle(DrawList& list, Rect rect, Color color, const FlatStyle& style = {}, Vec2 uv = Vec2(0)) {
+    const FlatVertex quad[] = {{{rect.min, 0}, uv, color},
+                               {{rect.max.x, rect.min.y, 0}, uv, color},
+                               {{rect.max, 0}, uv, color},
+                               {{rect.min.x, rect.max.y, 0}, uv, color}};
+    list.AddQuads(quad, style);
+}
+
+class Painting : public support::EngineTest {
+protected:
+    Texture Picture() {
+        painter->DrawScene(kSize);
+        return painter->ReadPicture();
+    }
+
+    // Under the flat camera a unit is ten pixels, from the middle.
+    std::string ColorAt(Vec2 point) {
+        const Texture picture = Picture();
+        const glm::ivec2 pixel = Vec2(kSize) / 2.0f + point * Vec2(10, -10);
+        const auto rgb = picture.Pixels().subspan((pixel.y * kSize.x + pixel.x) * 4, 3);
+        std::string digits;  // one a channel, so that rounding does not matter
+        for (const int channel : rgb) digits += fmt::format("{:x}", channel / 16);
+        return digits;
+    }
+
+    static void AddFlatCamera(std::string_view more = "") {
+        support::Build(fmt::format(
+            R"({{"position": [0, 0, -20], "Camera": {{"orthographic": true, "orthographicSize": 9.6{}}}}})", more));
+    }
+
+    static SceneObject& AddBlock(Vec3 at, std::string_view color, SceneObject* parent = nullptr) {
+        SceneObject& block = support::Build(
+            fmt::format(R"({{"MeshRenderer": {{"mesh": {{"box": 2, "glow": 1, "color": "{}"}}}}}})", color), parent);
+        block.SetPosition(at);
+        return block;
+    }
+
+    static Sketch& AddSketch(SceneObject* parent = nullptr) { return SceneObject::Create("", parent).Add<Sketch>(); }
+
+    OffscreenContext context;
+    std::optional<Painter> painter{EQuality::High};
+};
+
+TEST_F(Painting, TheWorldIsDrawnByDepthAndCamerasByTheirOrderAndLayers) {
+    AddFlatCamera(R"(, "depth": 1, "layers": ["UI"])");
+    AddFlatCamera(R"(, "background": "#00f")");
+    SceneObject& front = AddBlock({0, 0, 0}, "#f00");
+    AddBlock({0, 0, 5}, "#0f0").SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(ColorAt({0, 0}), "f00");
+    EXPECT_EQ(ColorAt({3, 0}), "00f");
+
+    front.Get<MeshRenderer>().OwnMaterial().SetFloat("_Transparency", 0.4f);
+    EXPECT_EQ(ColorAt({0, 0}), "690");
+    front.SetActive(false);
+    EXPECT_EQ(ColorAt({0, 0}), "0f0");
+    AddBlock({0, 0, 10}, "#fff").SetLayer(ELayer::UI);
+    EXPECT_EQ(ColorAt({0, 0}), "fff");
+}
+
+TEST_F(Painting, AnOrderedGroupIsDrawnInHierarchyOrderClippedAndFaded) {
+    AddFlatCamera();
+    Sketch& popup = AddSketch();
+    popup.enter = [](DrawList& list) { list.BeginOrdered(1), list.MultiplyAlpha(0.4f); };
+    popup.draw = [](DrawList& list) { AddRectangle(list, {{-5, 3}, {5, 5}}, kWhite); };
+    Sketch& canvas = AddSketch();
+    canvas.enter = [](DrawList& list) { list.BeginOrdered(0); };
+    canvas.draw = [](DrawList& list) { AddRectangle(list, {{-5, -5}, {5, 5}}, {0, 0, 1}); };
+    Sketch& mask = AddSketch(&canvas.Object());
+    mask.enter = [](DrawList& list) { list.Clip({-5, -5}, {0, 5}, Mat4(1)); };
+    AddBlock({0, 0, -5}, "#f00", &mask.Object());
+    AddSketch(&canvas.Object()).draw = [](DrawList& list) { AddRectangle(list, {{-5, -5}, {5, 0}}, kBlack); };
+    AddBlock({-1.5f, -1.5f, 5}, "#0f0", &canvas.Object());
+
+    EXPECT_EQ(ColorAt({-0.5f, 0.5f}), "f00") << "a model covers the panel before it";
+    EXPECT_EQ(ColorAt({0.5f, 0.5f}), "00f") << "but not outside its mask";
+    EXPECT_EQ(ColorAt({-0.2f, -0.2f}), "000") << "a later panel covers it";
+    EXPECT_EQ(ColorAt({3, -3}), "000") << "and is free of the mask";
+    EXPECT_EQ(ColorAt({-0.8f, -0.8f}), "0f0") << "a later model covers both, although it is further away";
+    EXPECT_EQ(ColorAt({0, 4}), "66f") << "the higher sorting order comes last";
+}
+
+TEST_F(Painting, AnAtlasMayGrowAfterItsGlyphsWereAdded) {
+    AddFlatCamera();
+    const auto atlas = std::make_shared<Texture>(4, 4, Texture::Format::Coverage);
+    AddSketch().draw = [&](DrawList& list) {
+        AddRectangle(list, {{-5, -5}, {5, 5}}, {0, 1, 0}, {.texture = atlas.get(), .uvInPixels = true}, {2.5f, 1.5f});
+        atlas->Resize(atlas->Width() * 2, atlas->Height() * 2);
+    };
+    EXPECT_EQ(ColorAt({0, 0}), "000");
+    atlas->EditPixels()[atlas->Width() + 2] = 255;
+    EXPECT_EQ(ColorAt({0, 0}), "0f0");
+}
+
+TEST_F(Painting, KeptShadowsAreThoseOfAFreshStart) {
+    const SceneObject& room = Instantiate(Template("samples/living_room"));
+    SceneObject& bottle = *room.FindChild("Bottle");
+    for (const Vec3 place : {Vec3(-2, 1.4f, 0), Vec3(-1.9f, 1.6f, 0), Vec3(0, 3, 0), Vec3(1, 2, 0)}) {
+        Picture();
+        bottle.SetPosition(place);
+    }
+    room.FindChild("side_table")->SetActive(false);
+    const Texture kept = Picture();
+    painter.emplace(EQuality::High);
+    EXPECT_TRUE(std::ranges::equal(kept.Pixels(), Picture().Pixels()));
+}
+
+TEST_F(Painting, WhatIsOutOfSightStillThrowsItsShadowExceptAtLowQuality) {
+    support::Build(R"({"position": [0, 0, -10], "Camera": {}, "Daylight": {"sunDirection": [1, 0, 0.2]}})");
+    support::Build(R"({"MeshRenderer": {"mesh": {"quad": [30, 30], "rotation": [0, 60, 0]}, "castsShadow": false}})");
+    const std::string sunlit = ColorAt({0, 0});
+    AddBlock({-7, 0, -1.4f}, "#fff");
+    EXPECT_LT(ColorAt({0, 0}), sunlit);
+    painter.emplace(EQuality::Low);
+    EXPECT_EQ(ColorAt({0, 0}), sunlit);
+}
+
+// A shader that does not compile logs an error, which fails the test.
+TEST_F(Painting, EveryShaderCompilesWithEveryFeature) {
+    support::Build(R"({"position": [0, 0, -10], "Camera": {}, "Light": {"range": 20}})");
+    for (const std::string& shader : Assets::List("shaders", ".glsl")) {
+        support::Build(fmt::format(
+            R"({{"MeshRenderer": {{"mesh": {{"box": 1}}, "material": {{"shader": "{}", "_Gloss": 1, "texture": "icon"}}}}}})",
+            shader.substr(shader.find('/') + 1)));
+    }
+    Picture();
+}
+
+TEST_F(Painting, ABrokenShaderIsReportedOnceAndDrawnPlain) {
+    const support::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "shaders");
+    folder.Write("shaders/broken.glsl", "vec4 Surface(vec4 color) { return colour; }");
+    Assets::AddFolder(folder.Path());
+    AddFlatCamera();
+    support::Build(R"({"MeshRenderer": {"mesh": {"box": 2, "glow": 1}, "material": {"shader": "broken"}}})");
+    Picture();
+    EXPECT_EQ(ColorAt({0, 0}), "fff");
+    EXPECT_EQ(errors.Take().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

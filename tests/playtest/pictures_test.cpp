@@ -17,7 +17,8 @@ TEST(Pictures, AShotHasTheLogicalSizeAndAFileThatCannotBeWrittenIsRefused) {
     const auto picture = Texture::FromPng(folder.Path() / "a shot.png");
     EXPECT_EQ(std::pair(picture->Width(), picture->Height()), std::pair(300, 400));
 
-    for (const char* line : {"shot", "shot /no/such/folder/a.png", "shot /dev/full", "preview nothing a.png", "sheet a.png nothing"})
+    for (const char* line :
+         {"shot", "shot /no/such/folder/a.png", "shot /dev/full", "preview nothing a.png", "sheet a.png nothing"})
         EXPECT_EQ(player.Try(line)["ok"], false) << line;
 }
 
@@ -27,7 +28,8 @@ TEST_F(Previews, FrameAModelOfAnySizeAndPlaceAndLeaveNothingBehind) {
     for (const float size : {0.1f, 30.0f}) {
         const std::string name = fmt::format("ball{}", static_cast<int>(size));
         engine::Assets::Provide(name, fmt::format(R"({{"position": [40, 50, 3],
-            "MeshRenderer": {{"mesh": {{"sphere": {}, "color": "#f00", "glow": 1}}}}}})", size));
+            "MeshRenderer": {{"mesh": {{"sphere": {}, "color": "#f00", "glow": 1}}}}}})",
+                                                  size));
         const Texture picture = Preview(engine::Template(name), EView::Corner, glm::ivec2(100));
         const auto isBall = [&](int x, int y) { return picture.Pixels()[(y * 100 + x) * 4 + 1] == 0; };
         EXPECT_TRUE(isBall(50, 25) && isBall(50, 75) && isBall(25, 50) && isBall(75, 50)) << size;

@@ -35,7 +35,12 @@ void DrawRoom(benchmark::State& state, EQuality quality) {
 }
 
 void AsMedianOfJumps(benchmark::internal::Benchmark* run) {
-    run->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(53)->Repetitions(5)->ReportAggregatesOnly();
+    run->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
+        ->Iterations(53)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly();
 }
 
 BENCHMARK_CAPTURE(DrawRoom, high, EQuality::High)->Apply(AsMedianOfJumps);

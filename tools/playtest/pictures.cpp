@@ -96,7 +96,7 @@ Texture Preview(const Template& source, EView view, std::optional<glm::ivec2> si
     camera.SetAspect(static_cast<float>(size->x) / static_cast<float>(size->y));
     Daylight& daylight = stage.Get<Daylight>();
     daylight.shadowFocus = Frame(camera, bounds);
-    daylight.shadowRadius = std::max(glm::length(bounds.Size()) * 0.8f, 3.0f);
+    daylight.shadowRadius = std::max(glm::length(bounds.Size()) * 0.9f, 4.0f);
     return stand.Picture(camera, *size);
 }
 

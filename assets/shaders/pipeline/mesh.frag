@@ -70,10 +70,10 @@ void main() {
     vec3 light = mix(vAmbient.rgb + vSun.rgb * sunlit, vec3(1.0), vSun.a);
     // Shade deepens a colour towards its own hue instead of greying it.
     vec3 hue = base.rgb / max(max(base.r, base.g), max(base.b, 1e-3));
-    vec3 color = base.rgb * light * (1.0 + max(1.0 - light.g, 0.0) * (hue - 0.72) * 0.9);
+    vec3 color = base.rgb * light * (1.0 + max(1.0 - light.g, 0.0) * (hue - 0.86) * 1.5);
 
 #ifdef LAMPS
-    color += (base.rgb * 0.45 + 0.08) * LampLight();
+    color += (base.rgb + 0.4) * max(1.1 - color, 0.0) * LampLight();  // less on what is bright already
 #endif
 #ifdef GLOSSY
     vec3 normal = normalize(vNormal);

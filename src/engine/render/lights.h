@@ -14,10 +14,10 @@ struct Lighting {
     Color sun{0.27f, 0.26f, 0.19f};
     Color sky{0.78f, 0.79f, 0.87f};     // falls on what faces up
     Color ground{0.76f, 0.75f, 0.75f};  // falls on what faces down
-    Color haze = kClear;               // what distant things fade to; its alpha says how far
-    Vec2 hazeRange{2, 40};             // the world z where the haze begins and where it is thickest
-    float shadowFocus = 11.5f;         // metres ahead of the camera: the middle of the region that has shadows
-    float shadowRadius = 10.5f;        // metres; 0 for no shadows
+    Color haze = kClear;                // what distant things fade to; its alpha says how far
+    Vec2 hazeRange{2, 40};              // the world z where the haze begins and where it is thickest
+    float shadowFocus = 11.5f;          // metres ahead of the camera: the middle of the region that has shadows
+    float shadowRadius = 8.5f;          // metres; 0 for no shadows
 };
 
 // Lights what a camera sees. Without one the defaults hold; of several the last in the hierarchy counts.

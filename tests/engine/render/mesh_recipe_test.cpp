@@ -67,7 +67,8 @@ TEST_F(MeshRecipes, PlacesRepeatsAndMirrorsInThatOrder) {
 }
 
 TEST_F(MeshRecipes, BlendsTowardsTheChangedMembers) {
-    const auto parasol = Build(R"([{"cone": [2, 0, 1], "sides": 8, "blend": {"scale": [0.25, 3, 0.25]}}, {"box": 0.1}])");
+    const auto parasol =
+        Build(R"([{"cone": [2, 0, 1], "sides": 8, "blend": {"scale": [0.25, 3, 0.25]}}, {"box": 0.1}])");
     EXPECT_NEAR(parasol->Blended(0.5f)->Extent().Size().y, 2, 0.1f);
     EXPECT_NEAR(parasol->Blended(1)->Extent().Size().x, 1, 0.1f);
     EXPECT_NEAR(parasol->Extent().Size().x, 4, 0.2f);

@@ -73,7 +73,8 @@ class Desktop : public testing::Test {
 protected:
     void SetUp() override {
         const auto display = [this] { return folder.Read("display"); };
-        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder.Path() / "display") && display().ends_with('\n'); }));
+        ASSERT_TRUE(Eventually(
+            [&] { return std::filesystem::exists(folder.Path() / "display") && display().ends_with('\n'); }));
         setenv("DISPLAY", fmt::format(":{}", std::stoi(display())).c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         unsetenv("WAYLAND_DISPLAY");
@@ -122,7 +123,8 @@ TEST_F(Desktop, TheWindowShowsTheSceneTakesClicksAndKeysAndPausesWithoutTheFocus
     Engine runtime;
     support::Build(R"({"position": [0, 0, -5], "Camera": {"orthographic": true, "background": "#00f"}})");
     const Target& target = support::Build(R"({"position": [0, 2.5, 0],
-        "MeshRenderer": {"mesh": {"box": 1}, "material": {"_Color": "#f00", "_Glow": 1}}})").Add<Target>();
+        "MeshRenderer": {"mesh": {"box": 1}, "material": {"_Color": "#f00", "_Glow": 1}}})")
+                               .Add<Target>();
     Owner owner;
     std::atomic<int> pauses = 0;
     std::vector<int> framesAtPause;

@@ -11,7 +11,7 @@ namespace engine::gl {
 namespace {
 
 constexpr size_t kMostLamps = 3;
-constexpr double kTimeCycle = 3600;      // seconds; a float that only grew would make slow movement stutter
+constexpr double kTimeCycle = 3600;  // seconds; a float that only grew would make slow movement stutter
 
 std::unique_ptr<Program> Compile(std::string_view shader, std::string_view defines) {
     return std::make_unique<Program>("mesh", defines, Assets::ReadFile(fmt::format("shaders/{}.glsl", shader)));

@@ -16,9 +16,17 @@ namespace {
 constexpr float kStepTexels = 64;  // whole texels, so that shadows do not shimmer when the region moves
 constexpr size_t kMostPatches = 6;
 
+// Skewed so that edges along x and along y, which most furniture has, follow the map's rows and columns and throw
+// shadows without steps. That cannot be had from a sun that stands almost in the play plane.
+Mat4 SunView(Vec3 along) {
+    if (std::abs(along.z) < 0.3f) return glm::lookAtLH(Vec3(0), along, Vec3(0, 0, 1));
+    const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), along));
+    const Vec3 up = glm::normalize(glm::cross(along, Vec3(along.z, 0, 0)));
+    return glm::transpose(glm::mat3(right, up, along));
+}
+
 Mat4 SunMatrix(const Camera& camera, const Lighting& lighting, float texelMetres) {
-    const Vec3 along = glm::normalize(lighting.sunDirection);
-    const Mat4 view = glm::lookAtLH(Vec3(0), along, std::abs(along.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+    const Mat4 view = SunView(glm::normalize(lighting.sunDirection));
     const Vec3 focus = camera.Object().Position() + camera.Forward() * lighting.shadowFocus;
     const float step = kStepTexels * texelMetres;
     const Vec3 center = glm::round(Vec3(view * Vec4(focus, 1)) / step) * step;

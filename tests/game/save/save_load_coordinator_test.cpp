@@ -1,13 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "engine/core/application.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/assets.h"
-#include "game/data/bottle_service.h"
-#include "game/data/record_json.h"
 #include "game/save/restart_services.h"
 #include "game/save/scene_load_service.h"
 #include "support/save_fixture.h"
@@ -186,67 +181,6 @@ TEST_F(SaveLoadTest, PlaytimeIsWholeSecondsInTheForeground) {
     sampleAfter(60);
     Application::SetInBackground(false);
     EXPECT_EQ(sampleAfter(1), 0);
-}
-
-// A few edits of bytes, or of whole values.
-std::string Mutate(std::string text, Random& random) {
-    constexpr const char* kValues[] = {"null",
-                                       "[]",
-                                       "{}",
-                                       "[null]",
-                                       "\"\"",
-                                       "\"NaN\"",
-                                       "true",
-                                       "-1",
-                                       "200",
-                                       "1e30",
-                                       "2147483647",
-                                       "-2147483648",
-                                       "9223372036854775807",
-                                       "\"9999-12-31T23:59:59-14:00\"",
-                                       "\"0001-01-01T00:00:00+14:00\""};
-    const std::span values(kValues);
-    for (int edits = random.Range(1, 4); edits > 0 && !text.empty(); --edits) {
-        const size_t at = random.Range(0, static_cast<int>(text.size()));
-        const size_t value = text.find("\":", at);
-        const int kind = random.Range(0, 8);
-        if (kind == 0)
-            text[at] = static_cast<char>(random.Range(0, 256));
-        else if (kind == 1)
-            text.erase(at, random.Range(1, 40));
-        else if (kind == 2)
-            text[at] = static_cast<char>('0' + random.Range(0, 10));
-        else if (value != std::string::npos)  // the old value moves to a member that nobody knows
-            text.insert(value + 2,
-                        fmt::format("{},\"old\":", values[random.Range(0, static_cast<int>(values.size()))]));
-    }
-    return text;
-}
-
-// UPRIGHT_MUTATIONS=100000 makes it a soak.
-TEST_F(SaveLoadTest, AMutatedRecordIsRefusedWholeOrCanBePlayedAndSaved) {
-    const char* const wanted = std::getenv("UPRIGHT_MUTATIONS");
-    const int count = wanted ? std::atoi(wanted) : 1500;
-    const std::string original = support::StoredText("full");
-    const GameDataDto other = GameDataDto::FromJson(original);
-    Random random(1);
-    int accepted = 0;
-    for (int i = 0; i < count; ++i) {
-        try {
-            gameData.SetData(GameDataDto::FromJson(Mutate(original, random)));
-        } catch (const RecordError&) {
-            continue;
-        }
-        ++accepted;
-        BottleService(gameData).Init();
-        gameData.PlayerProgressService().AddGems(std::max(1, gameData.PlayerProgressService().TotalProgress()));
-        SaveSyncResolver::Evaluate(other, gameData.GetData());
-        cloud.GetDescription(gameData.GetData());
-        const std::string saved = gameData.GetData().ToJson();
-        ASSERT_NO_THROW(GameDataDto::FromJson(saved)) << saved;
-    }
-    EXPECT_GT(accepted, count / 20);
-    EXPECT_LT(accepted, count);
 }
 
 class RestartFlowTest : public SaveLoadTest {

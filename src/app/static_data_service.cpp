@@ -2,6 +2,10 @@
 
 #include "engine/scene/fields.h"
 #include "game/data/settings_static_data.h"
+#include "game/progression/achievements/achievements_static_data.h"
+#include "game/progression/challenges/challenges_static_data.h"
+#include "game/progression/notifications/notification_static_data.h"
+#include "game/progression/tasks/tasks_static_data.h"
 
 namespace app {
 
@@ -18,6 +22,10 @@ void LoadIfPresent(Asset<T>& asset, std::string_view path) {
 
 void StaticDataService::Load() {
     if (_isLoaded) return;
+    LoadIfPresent(_tasks, StaticDataAssetPath::TasksStaticDataPath);
+    LoadIfPresent(_challenges, StaticDataAssetPath::ChallengesStaticDataPath);
+    LoadIfPresent(_notifications, StaticDataAssetPath::NotificationStaticDataPath);
+    LoadIfPresent(_achievements, StaticDataAssetPath::AchievementsStaticDataPath);
     LoadIfPresent(_settings, StaticDataAssetPath::SettingsStaticDataPath);
     _isLoaded = true;
 }

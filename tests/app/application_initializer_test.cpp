@@ -7,6 +7,7 @@
 #include "consent/i_consent_flow.h"
 #include "game/data/i_analytics_controller.h"
 #include "game/data/i_attribution_controller.h"
+#include "game/progression/notifications/notification_service.h"
 #include "support/save_fixture.h"
 
 namespace app {
@@ -58,6 +59,7 @@ protected:
         scope.BindInstance<IOverlayService>(overlays);
         scope.BindInstance<consent::IConsentFlow>(controllers);
         scope.Bind<IStaticDataService, StaticDataService>();
+        scope.Bind<NotificationService>();
         scope.Bind<ApplicationIdentity>();
         scope.Bind<ApplicationInitializer>();
         IAnalyticsController::Instance = controllers;

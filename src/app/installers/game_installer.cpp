@@ -2,6 +2,12 @@
 #include "engine/scene/scene.h"
 #include "game/data/bottle_service.h"
 #include "game/data/reward_settings.h"
+#include "game/debug/debug_options_game_service.h"
+#include "game/progression/achievements/achievements_service.h"
+#include "game/progression/challenges/challenges_unlock_service.h"
+#include "game/progression/challenges/lives_service.h"
+#include "game/progression/challenges/reward_service.h"
+#include "game/progression/tasks/tasks_service.h"
 
 namespace app {
 
@@ -24,8 +30,14 @@ void GameInstaller::Describe(Fields<GameInstaller>& fields) {
 }
 
 void GameInstaller::InstallBindings(Scope& scope) {
+    scope.Bind<AchievementsService>();
     scope.Bind<BottleService>();
+    scope.Bind<IRewardService, RewardService>();
     if (rewardSettings) scope.BindInstance(*rewardSettings);
+    scope.Bind<LivesService>();
+    scope.Bind<TasksService>();
+    scope.Bind<ChallengesUnlockService>();
+    scope.Bind<DebugOptionsGameService>();
 }
 
 }  // namespace app

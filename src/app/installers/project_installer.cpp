@@ -4,6 +4,7 @@
 #include "app/startup/application_initializer.h"
 #include "app/static_data_service.h"
 #include "game/data/game_data_service.h"
+#include "game/progression/notifications/notification_service.h"
 #include "game/save/cloud_save_load_service.h"
 #include "game/save/game_services_adapters.h"
 #include "game/save/local_save_load_service.h"
@@ -43,6 +44,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Bind<SceneLoadService>();
     scope.Bind<LateAuthRestartService>();
     scope.Bind<LateSyncRestartService>();
+    scope.Bind<NotificationService>();
     scope.Bind<ApplicationIdentity>();
     scope.Bind<ApplicationInitializer>();
 }

@@ -13,6 +13,7 @@
 #include "game/data/i_game_settings_service.h"
 #include "game/data/i_platform_services.h"
 #include "game/data/i_static_data_service.h"
+#include "game/progression/notifications/notification_service.h"
 #include "game/save/callbacks.h"
 #include "game/save/i_overlay_service.h"
 #include "game/save/playtime_service.h"
@@ -46,14 +47,16 @@ void ShowStartFailure(IOverlayService* overlays) {
 
 ApplicationInitializer::ApplicationInitializer(IStaticDataService& staticData, IGameDataService& gameData,
                                                IPlatformAuthService& auth, SaveLoadCoordinator& coordinator,
-                                               PlaytimeService& playtime, IOverlayService* overlays,
-                                               consent::IConsentFlow* consentFlow, ApplicationIdentity& identity,
-                                               platform::IAdsSdk& adsSdk, platform::IAttributionSdk& attributionSdk)
+                                               PlaytimeService& playtime, NotificationService& notifications,
+                                               IOverlayService* overlays, consent::IConsentFlow* consentFlow,
+                                               ApplicationIdentity& identity, platform::IAdsSdk& adsSdk,
+                                               platform::IAttributionSdk& attributionSdk)
     : _staticData(staticData),
       _gameData(gameData),
       _auth(auth),
       _coordinator(coordinator),
       _playtime(playtime),
+      _notifications(notifications),
       _overlays(overlays),
       _consentFlow(consentFlow),
       _identity(identity),
@@ -85,6 +88,7 @@ Task ApplicationInitializer::RunSteps() {
     co_await Authenticate();
     co_await Synchronize();
     Guarded([this] { _gameData.GameSettingsService().ApplySettings(); });
+    Guarded([this] { _notifications.Init(); });
     InitSafely<IAppAnalytics>(_gameData);
     co_await RunUserConsentFlow();
     co_await RequestApplicationIdAsync();

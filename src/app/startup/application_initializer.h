@@ -34,8 +34,9 @@ class ApplicationInitializer : public engine::Owner {
 public:
     ApplicationInitializer(game::IStaticDataService& staticData, game::IGameDataService& gameData,
                            game::IPlatformAuthService& auth, game::SaveLoadCoordinator& coordinator,
-                           game::PlaytimeService& playtime, game::IOverlayService* overlays,
-                           consent::IConsentFlow* consentFlow, ApplicationIdentity& identity, platform::IAdsSdk& adsSdk,
+                           game::PlaytimeService& playtime, game::NotificationService& notifications,
+                           game::IOverlayService* overlays, consent::IConsentFlow* consentFlow,
+                           ApplicationIdentity& identity, platform::IAdsSdk& adsSdk,
                            platform::IAttributionSdk& attributionSdk);
 
     // The action runs when the sequence has finished: at once, if it already has. While the sequence runs, a second
@@ -60,6 +61,7 @@ private:
     game::IPlatformAuthService& _auth;
     game::SaveLoadCoordinator& _coordinator;
     game::PlaytimeService& _playtime;
+    game::NotificationService& _notifications;
     game::IOverlayService* _overlays;
     consent::IConsentFlow* _consentFlow;
     ApplicationIdentity& _identity;

@@ -5,6 +5,11 @@
 #include "game/data/bottle_service.h"
 #include "game/data/i_static_data_service.h"
 #include "game/data/prelude.h"
+#include "game/debug/debug_options.h"
+#include "game/progression/achievements/achievements_service.h"
+#include "game/progression/challenges/challenges_unlock_service.h"
+#include "game/progression/challenges/lives_service.h"
+#include "game/progression/tasks/tasks_service.h"
 #include "game/save/i_overlay_service.h"
 
 namespace app {
@@ -20,6 +25,7 @@ T& GameEntryPoint::Get() const {
 
 void GameEntryPoint::OnCreate() {
     Get<IStaticDataService>().Load();
+    DebugOptions::SetGameService(Get<DebugOptionsGameService>());
 }
 
 void GameEntryPoint::OnFirstFrame() {
@@ -37,7 +43,11 @@ void GameEntryPoint::InitScene() {
 
 // Each part counts on those before it.
 void GameEntryPoint::InitParts() {
+    Get<AchievementsService>().Init();
+    Get<LivesService>().Init();
     Get<BottleService>().Init();
+    Get<TasksService>().Init();
+    Get<ChallengesUnlockService>().TryUnlockChallenges();
 }
 
 }  // namespace app

@@ -48,7 +48,8 @@ TEST_F(TaskProgressTest, SomeWeeklyKindsCountOncePerLocalDay) {
     SetZone("JST-9");
     for (const char* time : {"2027-03-01T09:00:00Z", "2027-03-01T14:59:59Z", "2027-03-01T15:00:00Z"}) {
         SetClock(time);
-        for (const ETaskType type : {changeSkin, startHouse, startYard, startNewYork}) tasks.UpdateDailyTaskProgression(type, 1);
+        for (const ETaskType type : {changeSkin, startHouse, startYard, startNewYork})
+            tasks.UpdateDailyTaskProgression(type, 1);
     }
     for (const ETaskType type : {changeSkin, startHouse, startYard}) EXPECT_EQ(DailyAndWeekly(type), Progress(3, 2));
     EXPECT_EQ(DailyAndWeekly(startNewYork), Progress(3, 3));
@@ -67,7 +68,8 @@ TEST_F(TaskProgressTest, ListenersCannotBreakACount) {
         heard.push_back("successor");
         throw std::runtime_error("row");
     });
-    tasks.OnDailyTaskProgressChanged.Subscribe(&owner, [](const std::string&, int) { throw std::runtime_error("badge"); });
+    tasks.OnDailyTaskProgressChanged.Subscribe(&owner,
+                                               [](const std::string&, int) { throw std::runtime_error("badge"); });
     for (int twice = 0; twice < 2; ++twice) tasks.UpdateDailyTaskProgression(jump, 1);
     EXPECT_THAT(heard, ElementsAre("first", "successor"));
     EXPECT_EQ(DailyAndWeekly(jump), Progress(3, 3));
@@ -111,7 +113,11 @@ TEST_F(TaskProgressTest, TimedJumpsCountFromTheFirstOneForTheirSecondsOfGameTime
 
 TEST_F(TaskProgressTest, AReplacementTakesThePlaceOfTheOldTaskAndAppearsOnce) {
     using Ids = std::vector<std::string>;
-    const struct { Ids before; bool found; Ids after; } cases[] = {
+    const struct {
+        Ids before;
+        bool found;
+        Ids after;
+    } cases[] = {
         {{"a", "old", "b"}, true, {"a", "new", "b"}},
         {{"new", "a", "old", "new", "b"}, true, {"a", "new", "b"}},
         {{"a"}, false, {"a", "new"}},

@@ -103,7 +103,8 @@ TEST_F(AchievementsServiceTest, OnlyAConfirmationOfTheLatestStateCounts) {
 TEST_F(AchievementsServiceTest, EachSkinCountsOnceAndAPremiumOneNever) {
     using enum EBottleType;
     StartGame();
-    for (const EBottleType skin : {BottlePremium2, BottleDefault, BottleDefault}) gameData.BottleService().SetCurrentBottle(skin);
+    for (const EBottleType skin : {BottlePremium2, BottleDefault, BottleDefault})
+        gameData.BottleService().SetCurrentBottle(skin);
     EXPECT_FALSE(Entry("fresh_look").IsUnlocked);
     for (const EBottleType skin : {Bottle7, Bottle7}) gameData.BottleService().SetCurrentBottle(skin);
     EXPECT_TRUE(Entry("fresh_look").IsUnlocked);
@@ -114,8 +115,10 @@ TEST_F(AchievementsServiceTest, SkinsBoughtEarlierAreCreditedOnceAtTheirFormerPr
     const std::string model = Assets::List("effects").at(0);
     Json skins = {{{"bottleType", "BottleDefault"}, {"groupType", "ForCurrency"}, {"bottleTemplate", model}}};
     for (int number = 1; number <= 21; ++number)
-        skins.push_back({{"bottleType", fmt::format("Bottle{}", number)}, {"groupType", "ForCurrency"},
-                         {"bottleTemplate", model}, {"isInstagram", number == 2}});
+        skins.push_back({{"bottleType", fmt::format("Bottle{}", number)},
+                         {"groupType", "ForCurrency"},
+                         {"bottleTemplate", model},
+                         {"isInstagram", number == 2}});
     const Json settings = {{"type", "SettingsStaticData"}, {"_bottlesSettings", {{"bottleList", skins}}}};
     Assets::Provide("StaticData/SettingsStaticData", settings.dump());
     Record().UnlockedBottles = {"BottleDefault", "Bottle1", "Bottle2", "Bottle18", "Bottle19"};

@@ -31,7 +31,14 @@ protected:
 
 TEST_F(ChallengesTest, ALaterWinIsARecordOnlyWhereItsTypeMeasuresTheImprovement) {
     using enum ChallengeType;
-    const struct { ChallengeType type; float time; int jumps; bool isRecord; float bestTime; int bestJumps; } cases[] = {
+    const struct {
+        ChallengeType type;
+        float time;
+        int jumps;
+        bool isRecord;
+        float bestTime;
+        int bestJumps;
+    } cases[] = {
         {Time, 11, 1, true, 11, 8},          {Time, 12, 1, false, 12, 8},        {Jumps, 1, 7, true, 12, 7},
         {Jumps, 1, 9, false, 12, 8},         {TimeAndJumps, 11, 9, true, 11, 8}, {TimeAndJumps, 13, 7, true, 12, 7},
         {TimeAndJumps, 13, 8, false, 12, 8}, {None, 1, 1, false, 12, 8},
@@ -97,7 +104,14 @@ TEST_F(ChallengesTest, SpentLivesComeBackOneEveryFiveMinutes) {
 }
 
 TEST_F(ChallengesTest, LivesCatchUpOnTheAbsence) {
-    const struct { int lives; float timer; int away; int livesAfter; float timerAfter; const char* reminder; } cases[] = {
+    const struct {
+        int lives;
+        float timer;
+        int away;
+        int livesAfter;
+        float timerAfter;
+        const char* reminder;
+    } cases[] = {
         {5, 17, 900, 5, 17, nullptr},
         {4, 10, 1200, 5, 10, nullptr},
         {1, 120, 500, 3, 220, nullptr},

@@ -32,11 +32,16 @@ TEST_F(NotificationServiceTest, EachKindIsScheduledReplacedAndCancelledByItself)
         const NotificationListData& (Texts::*texts)() const;
         bool replaces;
     } kinds[] = {
-        {&Service::PrepareDailyTaskNotifications, &Service::CancelDailyTasksNotification, &Texts::DailyTaskNotifications, false},
-        {&Service::PrepareTaskRefreshNotification, &Service::CancelDailyTasksNotification, &Texts::TaskRefreshNotifications, false},
-        {&Service::PrepareHealthRestoredNotification, &Service::CancelHealthRestoreNotification, &Texts::HealthRestoreNotifications, true},
-        {&Service::PrepareUnfinishedChallengeNotification, &Service::CancelUnfinishedChallengeNotification, &Texts::UnfinishedChallengeNotifications, true},
-        {&Service::PrepareLeaderboardResetNotification, &Service::CancelLeaderboardResetNotification, &Texts::LeaderboardResetNotifications, true},
+        {&Service::PrepareDailyTaskNotifications, &Service::CancelDailyTasksNotification,
+         &Texts::DailyTaskNotifications, false},
+        {&Service::PrepareTaskRefreshNotification, &Service::CancelDailyTasksNotification,
+         &Texts::TaskRefreshNotifications, false},
+        {&Service::PrepareHealthRestoredNotification, &Service::CancelHealthRestoreNotification,
+         &Texts::HealthRestoreNotifications, true},
+        {&Service::PrepareUnfinishedChallengeNotification, &Service::CancelUnfinishedChallengeNotification,
+         &Texts::UnfinishedChallengeNotifications, true},
+        {&Service::PrepareLeaderboardResetNotification, &Service::CancelLeaderboardResetNotification,
+         &Texts::LeaderboardResetNotifications, true},
         {[](Service& service, DateTime, std::string_view name) { service.PrepareLeaderboard12hNotification(name); },
          &Service::CancelLeaderboard12hNotification, &Texts::Leaderboard12hNotifications, true},
     };
@@ -58,7 +63,9 @@ TEST_F(NotificationServiceTest, EachKindIsScheduledReplacedAndCancelledByItself)
 }
 
 TEST_F(NotificationServiceTest, NobodyIsWokenAtNight) {
-    const struct { const char *time, *unfinishedChallenge, *leaderboard; } cases[] = {
+    const struct {
+        const char *time, *unfinishedChallenge, *leaderboard;
+    } cases[] = {
         {"2027-03-02T07:59:00+01:00", "2027-03-02T07:00", "2027-03-02T07:00"},
         {"2027-03-02T08:00:00+01:00", "2027-03-02T07:00", "2027-03-02T07:00"},
         {"2027-03-02T13:15:00+01:00", "2027-03-02T12:15", "2027-03-03T07:00"},

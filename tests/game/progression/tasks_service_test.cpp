@@ -71,7 +71,9 @@ TEST_F(TasksServiceTest, ANewPlayerGetsBothSetsAndKeepsThemOverAReload) {
 }
 
 TEST_F(TasksServiceTest, DeadlinesAreLocalNoonAndFridayNoon) {
-    const struct { const char *zone, *now, *daily, *weekly; } cases[] = {
+    const struct {
+        const char *zone, *now, *daily, *weekly;
+    } cases[] = {
         {"UTC0", "2027-03-05T11:59:00Z", "2027-03-05T12:00:00Z", "2027-03-05T12:00:00Z"},
         {"UTC0", "2027-03-05T12:01:00Z", "2027-03-06T12:00:00Z", "2027-03-12T12:00:00Z"},
         {"PST8", "2027-03-06T03:00:00Z", "2027-03-06T20:00:00Z", "2027-03-12T20:00:00Z"},
@@ -156,7 +158,8 @@ TEST_F(TasksServiceTest, RemindersFollowTheSetAsItIsAfterASwap) {
     VisitBackground();
     EXPECT_THAT(Reminders(), IsEmpty());
 
-    for (const TaskData& task : tasks->PossibleDailyTasks().List) progress.UpdateDailyTaskProgression(task.ETaskType, 1);
+    for (const TaskData& task : tasks->PossibleDailyTasks().List)
+        progress.UpdateDailyTaskProgression(task.ETaskType, 1);
     const std::string swappedOut = Ids(tasks->CurrentDailyTasks()).front();
     const TaskData swappedIn = tasks->ReplaceDailyTask(swappedOut).value();
     EXPECT_EQ(Ids(tasks->CurrentDailyTasks()), Record().SavedDailyTasks);
@@ -184,7 +187,10 @@ TEST_F(TasksServiceTest, ASmallRemoteListGivesASmallSetWithNothingToSwapTo) {
 
 TEST_F(TasksServiceTest, AnUnusableRemoteListLeavesTheDesignersInUse) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    const struct { std::string text; size_t errors; } cases[] = {
+    const struct {
+        std::string text;
+        size_t errors;
+    } cases[] = {
         {"{}", 0},
         {R"({"List": []})", 0},
         {R"({"List": [{"ETaskType": "jump"})", 1},

@@ -1,0 +1,64 @@
+#include <nlohmann/json.hpp>
+
+#include "game/data/i_achievement_progress_service.h"
+#include "game/data/i_game_data_service.h"
+#include "game/debug/debug_options.h"
+#include "game/progression/challenges/lives_service.h"
+#include "game/progression/tasks/tasks_service.h"
+#include "game/save/restart_services.h"
+#include "support/player.h"
+
+namespace {
+
+using namespace game;
+
+void Start(support::Player& player) {
+    player.WaitUntil([&] {
+        player.Try("click _acceptButton");
+        return player.State()["started"] == true;
+    });
+    player.Wait(0.5);
+}
+
+TEST(ProgressionScenario, AfterASignInHasReloadedTheSceneEverythingCountsOnce) {
+    support::LocalPlayer player;
+    Start(player);
+    player.Get<LivesService>().HealthCount(-1);
+    const Ref<TasksService> firstScene = player.Get<TasksService>();
+    player.Get<LateAuthRestartService>().ManuallyAuthenticateAndRestart();
+    player.WaitUntil([&] { return !firstScene; });
+    Start(player);
+
+    player.Get<IGameDataService>().AchievementService().TrackStep(AchievementsType::CompleteRuns, 3);
+    const float timer = player.Record()["ChallengeHealthTimer"];
+    player.Wait(2);
+    const Json record = player.Record();
+    EXPECT_NEAR(record["ChallengeHealthTimer"], timer - 2, 0.1);
+    EXPECT_EQ(record["AchievementsProgressData"]["AccountsProgress"][0]["Achievements"].back()["Progress"], 3);
+    EXPECT_EQ(&DebugOptions::GameService()->TasksService(), &player.Get<TasksService>());
+}
+
+TEST(ProgressionScenario, LivesComeBackAndTasksChangeWhileTheGameIsClosed) {
+    support::TemporaryFolder folder;
+    {
+        app::LaunchOptions options;
+        options.dataFolder = folder.Path();
+        support::LocalPlayer player(options);
+        Start(player);
+        player.Get<LivesService>().HealthCount(-5);
+    }
+    const auto recordAt = [&](const std::string& time) {
+        support::ProcessPlayer player(folder.Path(), {"--now", time});
+        Start(player);
+        return player.Record();
+    };
+
+    const Json soon = recordAt("2027-03-01T09:12:00Z");
+    EXPECT_EQ(soon["ChallengeHealth"], 2);
+    const Json later = recordAt("2027-03-04T09:00:00Z");
+    EXPECT_EQ(later["ChallengeHealth"], 5);
+    EXPECT_NE(later["TargetDailyTime"], soon["TargetDailyTime"]);
+    EXPECT_EQ(later["SavedWeeklyTasks"], soon["SavedWeeklyTasks"]);
+}
+
+}  // namespace

@@ -42,8 +42,6 @@ public:
     void SaveProgress() override { RequestSave(); }
 
 private:
-    static constexpr int CurrencyAchievementStepDivider = 5;  // gems per achievement step
-
     ITaskProgressService& _tasks;
     IAchievementProgressService& _achievements;
 };

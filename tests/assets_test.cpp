@@ -9,7 +9,10 @@ using namespace engine;
 TEST(Assets, EveryFileLoads) {
     const support::ErrorWatch errors;
     const Engine runtime;
-    for (const std::string& name : Assets::List("")) Guarded([&] { Assets::Check(name); });
+    for (const std::string& name : Assets::List("")) {
+        const bool isLevelTable = name.ends_with("RandomLevels");  // one object a line; checked at scene start
+        if (!isLevelTable) Guarded([&] { Assets::Check(name); });
+    }
 }
 
 }  // namespace

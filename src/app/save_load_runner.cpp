@@ -1,5 +1,6 @@
 #include "engine/core/application.h"
 #include "engine/scene/registry.h"
+#include "game/play/flow/game_play_control.h"
 #include "game/save/save_load_coordinator.h"
 
 namespace app {
@@ -10,16 +11,26 @@ using namespace game;
 // goes to the background or quits.
 class SaveLoadRunner : public Component {
 public:
-    void Construct(SaveLoadCoordinator& coordinator) { _coordinator = coordinator; }
+    void Construct(SaveLoadCoordinator& coordinator, GamePlayControl& gamePlay);
 
 private:
     void OnCreate() override;
-    void OnAfterFrame() override { _coordinator->FlushPendingSave(); }
+    void OnAfterFrame() override;
 
     Ref<SaveLoadCoordinator> _coordinator;
+    Ref<GamePlayControl> _gamePlay;
 };
 
 static const Registered<SaveLoadRunner> registered;
+
+void SaveLoadRunner::Construct(SaveLoadCoordinator& coordinator, GamePlayControl& gamePlay) {
+    _coordinator = coordinator;
+    _gamePlay = gamePlay;
+}
+
+void SaveLoadRunner::OnAfterFrame() {
+    if (_gamePlay->CurrentState() != GamePlayControl::State::Run) _coordinator->FlushPendingSave();
+}
 
 void SaveLoadRunner::OnCreate() {
     Application::OnPause().Subscribe(this, [this](bool paused) {

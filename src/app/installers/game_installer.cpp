@@ -3,6 +3,21 @@
 #include "game/data/bottle_service.h"
 #include "game/data/reward_settings.h"
 #include "game/debug/debug_options_game_service.h"
+#include "game/play/bottle/bottle_control.h"
+#include "game/play/bottle/endless_life_loss.h"
+#include "game/play/camera/camera_control.h"
+#include "game/play/flow/challenge_results.h"
+#include "game/play/flow/game_manager.h"
+#include "game/play/flow/game_play_control.h"
+#include "game/play/flow/pause_service.h"
+#include "game/play/flow/run_tasks.h"
+#include "game/play/flow/store_review_prompt.h"
+#include "game/play/milestones/endless_milestone_settings.h"
+#include "game/play/milestones/global_reward_manager.h"
+#include "game/play/milestones/milestone_interstitial_policy.h"
+#include "game/play/milestones/milestone_rewards.h"
+#include "game/play/perfect_landing/perfect_landing_coordinator.h"
+#include "game/play/world/world_control.h"
 #include "game/progression/achievements/achievements_service.h"
 #include "game/progression/challenges/challenges_unlock_service.h"
 #include "game/progression/challenges/lives_service.h"
@@ -20,13 +35,31 @@ public:
     void InstallBindings(Scope& scope) override;
 
 private:
+    void BindPlay(Scope& scope);
+    void BindMilestones(Scope& scope);
+    void BindPerfectLanding(Scope& scope);
+
+    Ref<GameManager> _gameManager;
+    Ref<GamePlayControl> _gamePlayControl;
+    Ref<WorldControl> _worldControl;
+    Ref<CameraControl> _cameraControl;
+    Ref<BottleControl> _bottleControl;
     Asset<RewardSettingsAsset> rewardSettings;
+    Asset<EndlessMilestoneSettings> endlessMilestoneSettings;
+    Asset<PerfectLandingConfig> perfectLandingConfig;
 };
 
 static const Registered<GameInstaller> registered;
 
 void GameInstaller::Describe(Fields<GameInstaller>& fields) {
-    fields.Add("rewardSettings", &GameInstaller::rewardSettings);
+    fields.Add("gameManager", &GameInstaller::_gameManager)
+        .Add("gamePlayControl", &GameInstaller::_gamePlayControl)
+        .Add("worldControl", &GameInstaller::_worldControl)
+        .Add("cameraControl", &GameInstaller::_cameraControl)
+        .Add("bottleControl", &GameInstaller::_bottleControl)
+        .Add("rewardSettings", &GameInstaller::rewardSettings)
+        .Add("endlessMilestoneSettings", &GameInstaller::endlessMilestoneSettings)
+        .Add("perfectLandingConfig", &GameInstaller::perfectLandingConfig);
 }
 
 void GameInstaller::InstallBindings(Scope& scope) {
@@ -38,6 +71,37 @@ void GameInstaller::InstallBindings(Scope& scope) {
     scope.Bind<TasksService>();
     scope.Bind<ChallengesUnlockService>();
     scope.Bind<DebugOptionsGameService>();
+    BindPlay(scope);
+    BindMilestones(scope);
+    BindPerfectLanding(scope);
+}
+
+void GameInstaller::BindPlay(Scope& scope) {
+    scope.BindInstance(*_gameManager);
+    scope.BindInstance(*_gamePlayControl);
+    scope.BindInstance(*_worldControl);
+    scope.BindInstance(*_cameraControl);
+    scope.BindInstance(*_bottleControl);
+    scope.Bind<IPauseService, TimeScalePauseService>().AtOnce();
+    scope.Bind<LevelProgressControl>();
+    scope.Bind<RunTasks>();
+    scope.Bind<ChallengeResults>();
+    scope.Bind<StoreReviewPrompt>();
+    scope.Bind<EndlessLifeLoss>();
+}
+
+void GameInstaller::BindMilestones(Scope& scope) {
+    scope.BindInstance(*endlessMilestoneSettings);
+    scope.Bind<IGlobalRewardManager, GlobalRewardManager>();
+    scope.Bind<IMilestoneService, EndlessMilestoneService>();
+    scope.Bind<IEndlessMilestoneInterstitialPolicy, EndlessMilestoneInterstitialPolicy>();
+    scope.Bind<MilestoneRewards>();
+}
+
+void GameInstaller::BindPerfectLanding(Scope& scope) {
+    scope.BindInstance(*perfectLandingConfig);
+    scope.Bind<PerfectLandingCoordinator>().AtOnce();
+    scope.Bind<PerfectLandingObserver>();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "app/startup/application_initializer.h"
 #include "app/static_data_service.h"
 #include "game/data/game_data_service.h"
+#include "game/play/flow/run_context.h"
 #include "game/progression/notifications/notification_service.h"
 #include "game/save/cloud_save_load_service.h"
 #include "game/save/game_services_adapters.h"
@@ -38,6 +39,7 @@ void BindSaveLoad(Scope& scope) {
 void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Bind<IStaticDataService, StaticDataService>();
     scope.Bind<IGameDataService, GameDataService>().AtOnce();
+    scope.Bind<RunContext>();
     scope.Bind<PlaytimeService>();
     BindPlatformServices(scope);
     BindSaveLoad(scope);

@@ -6,6 +6,12 @@
 #include "game/data/i_static_data_service.h"
 #include "game/data/prelude.h"
 #include "game/debug/debug_options.h"
+#include "game/play/bottle/bottle_control.h"
+#include "game/play/camera/camera_control.h"
+#include "game/play/flow/game_manager.h"
+#include "game/play/flow/game_play_control.h"
+#include "game/play/perfect_landing/perfect_landing_coordinator.h"
+#include "game/play/world/world_control.h"
 #include "game/progression/achievements/achievements_service.h"
 #include "game/progression/challenges/challenges_unlock_service.h"
 #include "game/progression/challenges/lives_service.h"
@@ -45,7 +51,13 @@ void GameEntryPoint::InitScene() {
 void GameEntryPoint::InitParts() {
     Get<AchievementsService>().Init();
     Get<LivesService>().Init();
+    Get<WorldControl>().Init();
     Get<BottleService>().Init();
+    Get<BottleControl>().Init();
+    Get<GamePlayControl>().Init();
+    Get<PerfectLandingObserver>().Init();
+    Get<CameraControl>().Init();
+    Get<GameManager>().Init();
     Get<TasksService>().Init();
     Get<ChallengesUnlockService>().TryUnlockChallenges();
 }

@@ -17,6 +17,7 @@ namespace game {
 class CameraControl;
 class EndlessLifeLoss;
 class GameManager;
+class IGameDataService;
 class IPlayUI;
 class RunContext;
 class RunTasks;
@@ -40,8 +41,8 @@ public:
     static void Describe(Fields<BottleControl>& fields);
     static inline Ref<BottleControl> Instance;
 
-    void Construct(GameManager& gameManager, CameraControl& cameras, RunContext& run, RunTasks& tasks,
-                   EndlessLifeLoss& lifeLoss, IPlayUI* ui);
+    void Construct(GameManager& gameManager, CameraControl& cameras, IGameDataService& gameData, RunContext& run,
+                   RunTasks& tasks, EndlessLifeLoss& lifeLoss, IPlayUI* ui);
     void Init();
 
     // `countDailyProgress` is for the player's own jumps: they count toward tasks and a challenge's limit.
@@ -96,15 +97,16 @@ private:
     void AnnounceKick(bool withSound, bool countDailyProgress);
     bool HasJumpLeft() const;
     void SetInAir(bool inAir);
+    void Unfreeze();
     void Fly();
     void Land();
     void UpdateStatus();
     void HandleDeveloperKeys();
     void WrapAtScreenEdges();
+    void TeleportToX(float x);
     bool HasFallenOut();
     void TryHandlePossibleDeath(Ref<SceneObject> killerObject);
     bool SurviveOnSpareLife(Ref<SceneObject> killerObject, float delay);
-    Task ReviveAfter(float seconds);
     void Die();
     void Died_Enter();
 
@@ -120,6 +122,7 @@ private:
 
     Ref<GameManager> _gameManager;
     Ref<CameraControl> _cameras;
+    IGameDataService* _gameDataService = nullptr;
     RunContext* _run = nullptr;
     RunTasks* _tasks = nullptr;
     EndlessLifeLoss* _lifeLoss = nullptr;

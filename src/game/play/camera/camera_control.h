@@ -31,6 +31,7 @@ private:
     void OnCreate() override { Instance = this; }
 
     Camera* CameraOf(WorldType world) const;
+    void ShowOnly(WorldType shown);
     void UpdateCameraSettings(WorldType world);
     void ToggleCameraAngle();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/state_machine.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "game/data/challenge_data.h"
 #include "game/data/designer_data.h"
@@ -107,7 +108,7 @@ public:
     // Plays the state from its start, and calls the action when it has run once.
     void InvokeAfterAnim(Ref<Animator> animator, std::string state, Action action);
     Ref<Canvas> MainCanvas() const { return mainCanvas; }
-    const LevelColorData& LevelColors() const { return levelColors; }
+    const LevelColorData& LevelColors() const { return *levelColors; }
 
     bool RewardedReviveUsed = false;
     int RewardedReviveCount = 0;
@@ -123,12 +124,13 @@ private:
     void GameFinish_Enter();
 
     void UnlockStartGameModes();
-    void BeginPreparation();
+    void SetChallenge(const ChallengeData& data, int challengeIndex);
+    void BeginPreparation(GameMode mode);
     void ReportFirstStart(GameMode mode, std::string_view eventName);
     void SpawnBottle();
     void ShowPreparedLevel();
-    void KickBottle();
     void PlaceRevivedBottle(Vec3 position);
+    void AlignCamera();
     void ResumePlay();
     Task InvokeAfterAnimRoutine(Ref<Animator> animator, std::string state, Action action);
 
@@ -136,8 +138,8 @@ private:
     Ref<BottleControl> bottle;
     Ref<WorldControl> world;
     Ref<Canvas> mainCanvas;
-    LevelColorData levelColors;
-    std::optional<TowerJumpData> towerJumpData;  // the level prepared last
+    Asset<LevelColorData> levelColors;
+    Asset<const TowerJumpData> towerJumpData;  // the level prepared last
     std::vector<std::string> loudspeakerSounds;
 
     RunContext* _run = nullptr;

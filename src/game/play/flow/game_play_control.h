@@ -47,14 +47,15 @@ public:
     void SetCrashedControl(BottleCrashedControl& control);
 
     void Backdrop_PointerDown();
-    // In tower jump, a tap on the left half of the screen jumps backwards.
-    bool IsTapBackward() const;
+    // Forward; in tower jump, backward when the last tap was on the left half of the screen.
+    void KickBottle();
 
 private:
     void OnCreate() override;
     void OnBottleCrashed();
     void Finish_Enter();
     void Win();
+    bool IsTapBackward() const;
 
     Ref<BottleControl> bottle;
     std::string levelDoneSound = "level_done";

@@ -6,6 +6,14 @@
 
 namespace game {
 
+constexpr bool LimitsTime(ChallengeType type) {
+    return type == ChallengeType::Time || type == ChallengeType::TimeAndJumps;
+}
+
+constexpr bool LimitsJumps(ChallengeType type) {
+    return type == ChallengeType::Jumps || type == ChallengeType::TimeAndJumps;
+}
+
 // What is known of the current run. One per process, in the application scope: it survives a reload of the scene.
 class RunContext {
 public:
@@ -20,9 +28,6 @@ public:
     void AddEndlessLives(int amount);
     void RemoveEndlessLives(int amount) { AddEndlessLives(-amount); }
     void SetEndlessStartingLives() { SetEndlessLives(1); }
-
-    bool IsChallengeTimed() const;
-    bool AreChallengeJumpsCounted() const;
 
     // Failed normal levels since the last win.
     int GetFailCount() const { return _failCount; }

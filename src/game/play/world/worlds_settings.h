@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct WorldData {
 // A stretch of consecutive levels in one world.
 struct LevelWorldElement {
     static void Describe(Fields<LevelWorldElement>& fields);
+    void Validate(const AssetNode& node) const;
 
     int Levels = 5;
     game::WorldType WorldType = game::WorldType::Undefined;
@@ -57,6 +59,8 @@ struct WorldsSettings {
     // Both are seen from the level completed last.
     const LevelWorldElement& NextWorld(int totalProgress) const;
     int LevelsUntilNextWorld(int totalProgress, int worldProgress) const;
+    // The levels completed in each world after that many in all.
+    std::map<WorldType, int> ProgressPerWorld(int totalProgress) const;
 
     std::vector<Asset<WorldData>> dataList;
     std::vector<LevelWorldElement> levelWorldSequence;

@@ -1,0 +1,71 @@
+#include "game/play/flow/run_tasks.h"
+
+#include "game/data/i_game_data_service.h"
+#include "game/data/i_player_progress_service.h"
+#include "game/data/i_static_data_service.h"
+#include "game/data/i_task_progress_service.h"
+#include "game/data/saturate.h"
+#include "game/play/flow/run_context.h"
+#include "game/play/world/world_control.h"
+#include "game/progression/tasks/tasks_static_data.h"
+
+namespace game {
+
+RunTasks::RunTasks(IGameDataService& gameData, IStaticDataService& staticData, RunContext& run, WorldControl& world)
+    : _gameDataService(gameData), _staticDataService(staticData), _run(run), _world(world) {}
+
+// A level counts once however often it is started: one start for each level gained since the task began.
+void RunTasks::CountLevelStart(WorldType world) {
+    const int progress = _gameDataService.PlayerProgressService().GetWorldProgress(world);
+    const auto isNewLevel = [&](ETaskType task, int counted) {
+        return progress >= SaturatingAdd(counted, Tasks().GetStartingProgress(progress, task));
+    };
+    const ETaskType daily = _world->GetStartLocationTaskID(world);
+    if (isNewLevel(daily, Tasks().GetDailyTaskCompletion(daily))) Tasks().UpdateDailyTaskProgression(daily, 1);
+
+    const std::string weeklyId = WeeklyTaskId(TaskId(daily));
+    const std::optional<ETaskType> weekly = ParseEnum<ETaskType>(weeklyId);
+    if (weekly && isNewLevel(*weekly, Tasks().GetWeeklyTaskCompletion(weeklyId)))
+        Tasks().UpdateWeeklyTaskProgression(*weekly, 1);
+}
+
+void RunTasks::CountLevelComplete(WorldType world) {
+    Tasks().UpdateDailyTaskProgression(_world->GetCompleteLocationTaskID(world), 1);
+    Tasks().UpdateDailyTaskProgression(ETaskType::completeLevels, 1);
+}
+
+void RunTasks::CountJump(bool isFirstJump) {
+    Tasks().UpdateDailyTaskProgression(isFirstJump ? ETaskType::jump : ETaskType::doubleJump, 1);
+    Tasks().AddTimedJump(TimedJumpSeconds());
+}
+
+void RunTasks::StartMeasuring(float distance) {
+    if (_run.IsMode(GameMode::Endless)) {
+        Tasks().StartTracking(ETaskType::jumpDistanceInEndless, distance);
+        Tasks().StartTracking(ETaskType::jumpDistanceInEndlessMaxLives, distance);
+    }
+    Tasks().StartTracking(ETaskType::performCoreLevelJumpsSeconds, 0);
+    Tasks().ClearTimedJumps();
+}
+
+void RunTasks::StopMeasuring(float distance) {
+    if (_run.IsMode(GameMode::Endless)) Tasks().StopTracking(ETaskType::jumpDistanceInEndless, distance);
+    Tasks().StopTracking(ETaskType::performCoreLevelJumpsSeconds, Tasks().GetTimedJumpsCount());
+    Tasks().ClearTimedJumps();
+}
+
+void RunTasks::StopMeasuringFullLives(float distance) {
+    Tasks().StopTracking(ETaskType::jumpDistanceInEndlessMaxLives, distance);
+}
+
+ITaskProgressService& RunTasks::Tasks() const {
+    return _gameDataService.TaskProgressService();
+}
+
+int RunTasks::TimedJumpSeconds() const {
+    const TasksStaticData* const tasks = _staticDataService.TasksStaticData();
+    const auto task = tasks ? tasks->DailyTasks->Find(ETaskType::performCoreLevelJumpsSeconds) : std::nullopt;
+    return task ? task->Seconds : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/data/game_enums.h"
+#include "game/data/prelude.h"
+
+namespace game {
+
+class IGameDataService;
+class IStaticDataService;
+class ITaskProgressService;
+class RunContext;
+class WorldControl;
+
+// Counts what happens in a run toward the daily and weekly tasks. Distances are the bottle's, in metres.
+class RunTasks {
+public:
+    RunTasks(IGameDataService& gameData, IStaticDataService& staticData, RunContext& run, WorldControl& world);
+
+    void CountLevelStart(WorldType world);
+    void CountLevelComplete(WorldType world);
+    void CountJump(bool isFirstJump);
+
+    void StartMeasuring(float distance);
+    void StopMeasuring(float distance);
+    void StopMeasuringFullLives(float distance);
+
+private:
+    ITaskProgressService& Tasks() const;
+    int TimedJumpSeconds() const;
+
+    IGameDataService& _gameDataService;
+    IStaticDataService& _staticDataService;
+    RunContext& _run;
+    Ref<WorldControl> _world;
+};
+
+}  // namespace game

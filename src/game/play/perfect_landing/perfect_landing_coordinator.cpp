@@ -1,0 +1,93 @@
+#include "game/play/perfect_landing/perfect_landing_coordinator.h"
+
+#include "engine/audio/audio.h"
+#include "game/data/i_game_data_service.h"
+#include "game/data/i_player_progress_service.h"
+#include "game/data/lists.h"
+#include "game/play/bottle/bottle_control.h"
+#include "game/play/flow/run_context.h"
+#include "game/play/perfect_landing/perfect_landing_spots.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kRewardSound = "SFX_Ding_plus_1";
+constexpr std::string_view kStreakSound = "SFX_Sphere_streak";
+constexpr int kTutorialStages = 2;
+
+}  // namespace
+
+PerfectLandingCoordinator::PerfectLandingCoordinator(const PerfectLandingConfig& config, BottleControl& bottle,
+                                                     RunContext& run, IGameDataService& gameData)
+    : _config(config),
+      _bottle(bottle),
+      _run(run),
+      _gameDataService(gameData),
+      _detector(bottle, config),
+      _presenter(config) {
+    _detector.PerfectLandingResolved.Subscribe(this, &PerfectLandingCoordinator::OnPerfectLanding);
+    _detector.LandingResolvedNonPerfect.Subscribe(this, &PerfectLandingCoordinator::OnNonPerfectLanding);
+    bottle.OnBottleCrashed.Subscribe(this, &PerfectLandingCoordinator::ResetStreak);
+    run.EndlessReviveAction.Subscribe(this, &PerfectLandingCoordinator::ResetStreak);
+}
+
+bool PerfectLandingCoordinator::IsModeAllowed() const {
+    return Contains(_config.allowedModes, _run.CurrentGameMode());
+}
+
+void PerfectLandingCoordinator::HandleZoneTriggered(Ref<PerfectLandingZone> zone) {
+    if (!IsModeAllowed() || !zone || zone->Used) return;
+    _pendingZone = zone;
+    _detector.BeginResolution(zone);
+}
+
+void PerfectLandingCoordinator::HandleZoneTriggered(const CristalCollectable&) {
+    PlayReward(_bottle->Position(), _config.rewardAmount);
+    Audio::Play(kStreakSound);
+    _bottle->Effects().PerfectLandingCristalCollected();
+}
+
+void PerfectLandingCoordinator::HandleLandingOutsideZone() {
+    if (IsModeAllowed() && _detector.IsAwaitingResolution()) _detector.CancelResolution();
+}
+
+void PerfectLandingCoordinator::OnNonPerfectLanding() {
+    _pendingZone = nullptr;
+    ResetStreak();
+}
+
+void PerfectLandingCoordinator::OnPerfectLanding() {
+    if (!_pendingZone) return;
+    std::exchange(_pendingZone, nullptr)->Used = true;
+    ++_currentStreak;
+    const Vec3 position = _bottle->Position();
+    TeachAndReward(position);
+    if (_config.streakEveryN > 0 && _currentStreak % _config.streakEveryN == 0) Audio::Play(kStreakSound);
+    _presenter.ShowCombo(position, _currentStreak);
+}
+
+void PerfectLandingCoordinator::TeachAndReward(Vec3 position) {
+    IPlayerProgressService& progress = _gameDataService.PlayerProgressService();
+    const int stage = progress.PerfectLandingTutorProgress();
+    if (stage >= kTutorialStages) return PlayReward(position, _config.rewardAmount);
+    _presenter.ShowTutorial(position, stage <= 0 ? _config.firstTutorialText : _config.secondTutorialText);
+    progress.SetPerfectLandingTutorProgress(std::max(stage, 0) + 1);
+    After(_config.delayBetweenTutorialAndReward, [this, position] { PlayReward(position, _config.rewardAmount); });
+}
+
+void PerfectLandingCoordinator::PlayReward(Vec3 position, int amount) {
+    _gameDataService.PlayerProgressService().AddGems(amount);
+    _presenter.ShowReward(position, amount);
+    Audio::Play(kRewardSound);
+}
+
+PerfectLandingObserver::PerfectLandingObserver(BottleControl& bottle, PerfectLandingCoordinator& coordinator)
+    : _bottle(bottle), _coordinator(coordinator) {}
+
+void PerfectLandingObserver::Init() {
+    _bottle->BottleStatusAsObservable().Subscribe(this, [this](BottleControl::BottleStatus status) {
+        if (std::exchange(_wasLanded, status.isLanded) && !status.isLanded) _coordinator.HandleLandingOutsideZone();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/play/world/endless_world.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/registry.h"
+#include "game/play/milestones/endless_milestone.h"
+#include "game/play/milestones/endless_milestone_settings.h"
+#include "game/play/milestones/milestone_service.h"
+#include "game/play/world/endless_tutorial.h"
+#include "game/play/world/room_block.h"
+#include "game/play/world/world_control.h"
+
+namespace game {
+
+static const Registered<EndlessWorld> registered;
+
+void EndlessWorld::Describe(Fields<EndlessWorld>& fields) {
+    fields.Add("tutorial", &EndlessWorld::tutorial)
+        .Add("generationSettings", &EndlessWorld::generationSettings)
+        .Add("endlessWallTemplate", &EndlessWorld::endlessWallTemplate)
+        .Add("endlessHomeSegmentMeters", &EndlessWorld::endlessHomeSegmentMeters)
+        .Add("endlessParkSegmentMeters", &EndlessWorld::endlessParkSegmentMeters);
+}
+
+void EndlessWorld::Construct(WorldControl& world, IMilestoneService& milestones,
+                             EndlessMilestoneSettings& milestoneSettings) {
+    _world = world;
+    _milestoneService = &milestones;
+    _milestoneSettings = &milestoneSettings;
+}
+
+void EndlessWorld::Begin(RoomChain& chain) {
+    const WorldType firstWorld = tutorial->IsActive() ? tutorial->FirstWorld() : _world->CurrentWorld;
+    chain.Append(_world->Settings().Get(firstWorld).emptyRoom);
+    tutorial->SetCheckpoints(AddTutorial(chain));
+    for (int i = 1; i < startEndlessRooms; ++i) AppendRoom(chain, PickRoom(&RoomDef::CanBeSpawnRoom));
+}
+
+// Gives the distance at the end of each room. A tutorial that is long enough holds one milestone.
+std::deque<float> EndlessWorld::AddTutorial(RoomChain& chain) {
+    std::deque<float> checkpoints;
+    float distance = 0;
+    bool hasMilestone = false;
+    for (const Template& room : tutorial->RoomsLeft()) {
+        checkpoints.push_back(distance += AppendRoom(chain, room).Length());
+        _milestoneService->UpdateDistance(distance);
+        if (hasMilestone || !_milestoneService->TryConsumeMilestoneSpawn()) continue;
+        hasMilestone = true;
+        checkpoints.push_back(distance += AppendTutorialMilestoneRoom(chain).Length());
+    }
+    return checkpoints;
+}
+
+void EndlessWorld::Grow(RoomChain& chain) {
+    if (chain.Count() >= maxEndlessRooms && !tutorial->IsActive()) chain.RemoveOldest();
+    const bool isMilestoneDue = _milestoneService->TryConsumeMilestoneSpawn();
+    const RoomDef& room =
+        isMilestoneDue ? AppendMilestoneRoom(chain) : AppendRoom(chain, ResolveRandomRoomTemplate(chain));
+    TryChangeWorldEndlss(room);
+}
+
+RoomDef& EndlessWorld::AppendTutorialMilestoneRoom(RoomChain& chain) {
+    if (chain.Count() >= maxEndlessRooms) chain.RemoveOldest();
+    RoomDef& room = AppendNumberedMilestone(chain);
+    TryChangeWorldEndlss(room);
+    return room;
+}
+
+// It takes on the look of the room before it, so no wall stands between them.
+RoomDef& EndlessWorld::AppendMilestoneRoom(RoomChain& chain) {
+    const WorldType world = chain.Last() ? chain.Last()->WorldType() : _world->CurrentWorld;
+    RoomDef& room = AppendNumberedMilestone(chain);
+    room.SetWorldType(world);
+    if (RoomBlock* const block = room.Object().FindInChildren<RoomBlock>()) block->SetLocation(world);
+    return room;
+}
+
+RoomDef& EndlessWorld::AppendNumberedMilestone(RoomChain& chain) {
+    RoomDef& room = chain.Append(_milestoneSettings->MilestoneRoomTemplate);
+    const int number = _milestoneService->SpawnedMilestoneNumber() + 1;
+    _milestoneService->SetSpawnedMilestoneNumber(number);
+    if (auto* const milestone = room.Object().FindInChildren<EndlessMilestone>()) milestone->Init(number);
+    return room;
+}
+
+RoomDef& EndlessWorld::AppendRoom(RoomChain& chain, const Template& room) {
+    const Ref<RoomDef> previous = chain.Last();
+    RoomDef& added = chain.Append(room);
+    const bool entersWorld = previous && previous->WorldType() != added.WorldType();
+    if (entersWorld && added.WorldType() != WorldType::Milestone) PlaceWall(previous->EndPointPos());
+    return added;
+}
+
+Template EndlessWorld::ResolveRandomRoomTemplate(const RoomChain& chain) const {
+    const std::string previousId = chain.Last() ? chain.Last()->Id() : "";
+    return PickRoom(
+        [&](const RoomDef& room) { return !generationSettings->IsConnectionForbidden(previousId, room.Id()); });
+}
+
+// From the current world's random rooms; from all of them when none is allowed.
+Template EndlessWorld::PickRoom(const std::function<bool(const RoomDef&)>& isAllowed) const {
+    const std::vector<Template>& all = _world->Settings().Get(_world->CurrentWorld).randomRooms.roomTemplates;
+    std::vector<Template> allowed;
+    std::ranges::copy_if(all, std::back_inserter(allowed), isAllowed, &RoomDef::Of);
+    return Random::Game().Pick(allowed.empty() ? all : allowed);
+}
+
+void EndlessWorld::TryChangeWorldEndlss(const RoomDef& room) {
+    _remainingLength -= room.Length();
+    if (_remainingLength >= 0) return;
+    const bool leavesPark = _world->CurrentWorld == WorldType::Park;
+    _world->CurrentWorld = leavesPark ? WorldType::House : WorldType::Park;
+    _remainingLength = leavesPark ? endlessHomeSegmentMeters : endlessParkSegmentMeters;
+    // Rooms of both worlds are in view from now on, and only the park's camera can show both.
+    _world->OnEndlessWorldChanged.Raise(WorldType::Park);
+}
+
+void EndlessWorld::PlaceWall(Vec3 position) {
+    _walls.emplace_back(Instantiate(endlessWallTemplate))->SetPosition(position);
+    if (_walls.size() <= kMaxWalls) return;
+    _walls.front()->Destroy();
+    _walls.pop_front();
+}
+
+void EndlessWorld::ClearWalls() {
+    for (const Ref<SceneObject>& wall : std::exchange(_walls, {})) wall->Destroy();
+}
+
+}  // namespace game

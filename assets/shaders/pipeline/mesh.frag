@@ -44,12 +44,13 @@ float Sunlit() {
 #endif
 
 #ifdef LAMPS
+uniform float uLampCount;
 uniform vec4 uLampPlaces[LAMPS];  // w: 1 / range
 uniform vec4 uLampColors[LAMPS];
 
 vec3 LampLight() {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < LAMPS; ++i) {
+    for (int i = 0; i < int(uLampCount); ++i) {
         vec3 toLamp = (uLampPlaces[i].xyz - vWorld) * uLampPlaces[i].w;
         float reach = max(1.0 - dot(toLamp, toLamp), 0.0);
         sum += uLampColors[i].rgb * reach * reach * (0.65 + 0.35 * dot(vNormal, normalize(toLamp)));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/lights.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen_context.h"
 #include "support/engine_test.h"
@@ -135,6 +136,17 @@ TEST_F(Painting, WhatIsOutOfSightStillThrowsItsShadowExceptAtLowQuality) {
     EXPECT_LT(ColorAt({0, 0}), sunlit);
     painter.emplace(EQuality::Low);
     EXPECT_EQ(ColorAt({0, 0}), sunlit);
+}
+
+TEST_F(Painting, ALampBrightensWhatIsNearItAndWarmingUpShowsNothing) {
+    AddFlatCamera();
+    support::Build(R"({"MeshRenderer": {"mesh": {"quad": 20, "color": "#888"}}})");
+    const std::string unlit = ColorAt({0, 0});
+    Light::WarmUpShaders();
+    EXPECT_EQ(ColorAt({0, 0}), unlit);
+    support::Build(R"({"position": [0, 0, -1], "Light": {"range": 3}})");
+    EXPECT_GT(ColorAt({0, 0}), unlit);
+    EXPECT_EQ(ColorAt({0, 4}), unlit);
 }
 
 // A shader that does not compile logs an error, which fails the test.

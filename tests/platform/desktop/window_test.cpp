@@ -80,8 +80,20 @@ protected:
         unsetenv("WAYLAND_DISPLAY");
     }
 
+    // A copy of the program with the game's assets beside it, but another scene.
+    void InstallWithScene(std::string_view scene) {
+        const std::filesystem::path built = std::exchange(program, folder.Path() / "upright");
+        std::filesystem::copy_file(built, program);
+        std::filesystem::create_symlink(built.parent_path() / "generated", folder.Path() / "generated");
+        std::filesystem::create_directories(folder.Path() / "assets/scenes");
+        folder.Write("assets/scenes/Game.json", scene);
+        for (const auto& entry : std::filesystem::directory_iterator(built.parent_path() / "assets")) {
+            const std::filesystem::path link = folder.Path() / "assets" / entry.path().filename();
+            if (!std::filesystem::exists(link)) std::filesystem::create_symlink(entry, link);
+        }
+    }
+
     std::string GameCommand() const {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("upright");
         return fmt::format("'{0}' --data '{1}/data' 2>'{1}/errors'", program.string(), folder.Path().string());
     }
 
@@ -101,6 +113,7 @@ protected:
         return word(headerBytes + paletteBytes + y * rowBytes + x * 4) & 0xffffff;
     }
 
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("upright");
     support::TemporaryFolder folder;
     Process server{fmt::format("Xvfb -displayfd 1 -screen 0 800x400x24 -noreset -fbdir '{0}' >'{0}/display'",
                                folder.Path().string())};
@@ -150,12 +163,21 @@ TEST_F(Desktop, TheWindowShowsTheSceneTakesClicksAndKeysAndPausesWithoutTheFocus
     EXPECT_EQ(framesAtPause[0], framesAtPause[1]);
 }
 
-TEST_F(Desktop, TheGameStartsFromAnyFolderAndEndsWellOnASignal) {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        Process game("--default-signal=INT " + GameCommand());
-        DoToWindow("mousemove --window %1 100 100 click 1");
-        EXPECT_EQ(game.Stop(signal), 0) << folder.Read("errors");
-    }
+TEST_F(Desktop, TheGameStartsFromAnyFolderAndEndsWellWhenInterrupted) {
+    Process game("--default-signal=INT " + GameCommand());
+    DoToWindow("mousemove --window %1 100 100 click 1");
+    EXPECT_EQ(game.Stop(SIGINT), 0) << folder.Read("errors");
+}
+
+TEST_F(Desktop, AClickInTheProgramsWindowPressesAButton) {
+    InstallWithScene(R"({"Canvas": {}, "children": [
+        {"RectTransform": {"anchor": "top", "height": 400}, "Image": {"color": "#f00"}, "Button": {"onClick": "Done:Show"}},
+        {"name": "Done", "active": false, "Image": {"color": "#0f0"}}]})");
+    Process game(GameCommand());
+    ASSERT_TRUE(Eventually([&] { return Pixel(400, 50) == 0xff0000; })) << folder.Read("errors");
+    Do("mousemove 400 50 click 1");
+    EXPECT_TRUE(Eventually([&] { return Pixel(400, 300) == 0x00ff00; }));
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << folder.Read("errors");
 }
 
 TEST_F(Desktop, AMachineThatCannotShowTheGameSaysSoInOneLine) {

@@ -37,8 +37,9 @@ void SetMaterialValues(const Program& program, const Material& material, float p
 }
 
 void SetLampValues(const Program& program, std::span<const Light* const> lamps) {
+    program.Set("uLampCount", static_cast<float>(lamps.size()));
     if (lamps.empty()) return;
-    std::vector<Vec4> places(kMostLamps, Vec4(1)), colors(kMostLamps, Vec4(0));
+    std::vector<Vec4> places(lamps.size()), colors(lamps.size());
     for (size_t i = 0; i < lamps.size(); ++i) {
         places[i] = {lamps[i]->Object().Position(), 1 / lamps[i]->Range()};
         colors[i] = {lamps[i]->Radiance(), 0};
@@ -96,6 +97,11 @@ void MeshPass::Draw(const DrawList::Item& item) {
 }
 
 const Program& MeshPass::Use(const std::string& shader, Features features) {
+    // Drivers finish a shader only when it first draws, so warming one up is drawing with it once, its lamps off.
+    Features lampLit = features;
+    lampLit.lamps = true;
+    if (Light::AreShadersWarmedUp() && !_variants.contains({shader, lampLit})) features = lampLit;
+
     Variant& variant = _variants[{shader, features}];
     if (!variant.program) variant.program = CompileOrPlain(shader, features.Defines());
     variant.program->Use();

@@ -6,6 +6,7 @@
 #include "game/progression/challenges/challenges_static_data.h"
 #include "game/progression/notifications/notification_static_data.h"
 #include "game/progression/tasks/tasks_static_data.h"
+#include "game/ui/framework/ui_static_data.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void StaticDataService::Load() {
     LoadIfPresent(_challenges, StaticDataAssetPath::ChallengesStaticDataPath);
     LoadIfPresent(_notifications, StaticDataAssetPath::NotificationStaticDataPath);
     LoadIfPresent(_achievements, StaticDataAssetPath::AchievementsStaticDataPath);
+    LoadIfPresent(_ui, StaticDataAssetPath::UIStaticDataPath);
     LoadIfPresent(_settings, StaticDataAssetPath::SettingsStaticDataPath);
     _isLoaded = true;
 }

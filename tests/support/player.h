@@ -1,40 +1,17 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "playtest/session.h"
+#include "playtest/player.h"
 #include "support/engine_test.h"
 
 namespace support {
 
 using engine::Json;
-
-// Plays the whole game through the playtest commands.
-class Player {
-public:
-    virtual ~Player() = default;
-
-    // The answer, refused or not.
-    virtual Json Try(const std::string& line) = 0;
-    // The answer; a refusal ends the test.
-    Json Do(const std::string& line);
-
-    Json State() { return Do("state"); }
-    Json Record() { return Do("record")["record"]; }
-    void Wait(double seconds);
-    // Runs frames until the condition holds; ends the test when it never does.
-    void WaitUntil(const std::function<bool()>& condition, double limitSeconds = 20);
-    // Waits until the control can be clicked, and clicks it.
-    void Click(const std::string& control);
-    // Whether a visible text or control has that object name or text.
-    bool Sees(const std::string& nameOrText);
-    // Runs the start-up to its end, accepting the terms when they are shown.
-    void ReachMenu();
-};
+using playtest::Player;
 
 // The game in the test's own process, where the test can also reach its objects and services. The game's run state
 // is process-wide, so a test has at most one, and CTest gives each test a process.

@@ -14,12 +14,20 @@
 #include "game/save/save_load_coordinator.h"
 #include "game/save/save_sync_resolver.h"
 #include "game/save/scene_load_service.h"
+#include "game/ui/framework/view_factories.h"
+#include "game/ui/overlays/overlay_service.h"
 
 namespace app {
 
 using namespace game;
 
 namespace {
+
+void BindOverlays(Scope& scope) {
+    scope.Bind<OverlaysFactory>();
+    scope.Bind<OverlayService>().AlsoAs<IOverlayService>();
+    scope.Bind<ITransientMessageService, TransientMessageService>();
+}
 
 void BindPlatformServices(Scope& scope) {
     scope.Bind<IPlatformAuthService, GameServicesAuthService>();
@@ -40,6 +48,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Bind<IStaticDataService, StaticDataService>();
     scope.Bind<IGameDataService, GameDataService>().AtOnce();
     scope.Bind<RunContext>();
+    BindOverlays(scope);
     scope.Bind<PlaytimeService>();
     BindPlatformServices(scope);
     BindSaveLoad(scope);

@@ -1,0 +1,40 @@
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "game/ui/framework/ripple_vfx.h"
+#include "game/ui/framework/run_display.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_root.h"
+#include "game/ui/framework/view_factories.h"
+
+namespace app {
+
+using namespace game;
+
+// The UI's share of the game scene's scope.
+class UIInstaller : public Installer {
+public:
+    static void Describe(Fields<UIInstaller>& fields);
+    void InstallBindings(Scope& scope) override;
+
+private:
+    Ref<UIRoot> _uiRoot;
+    Ref<UIManager> _uiManager;
+};
+
+static const Registered<UIInstaller> registered;
+
+void UIInstaller::Describe(Fields<UIInstaller>& fields) {
+    fields.Add("_uiRoot", &UIInstaller::_uiRoot).Add("_uiManager", &UIInstaller::_uiManager);
+}
+
+void UIInstaller::InstallBindings(Scope& scope) {
+    scope.BindInstance(*_uiRoot);
+    scope.BindInstance(*_uiManager);
+    scope.Bind<HUDFactory>();
+    scope.Bind<ScreensFactory>();
+    scope.Bind<PopupsFactory>();
+    scope.Bind<RunDisplay>();
+    scope.Bind<RippleVfxService>().AlsoAs<IRippleVfxService>().AtOnce();
+}
+
+}  // namespace app

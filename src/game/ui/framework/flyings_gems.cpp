@@ -1,0 +1,50 @@
+#include "game/ui/framework/flyings_gems.h"
+
+#include "engine/animation/particle_system.h"
+#include "engine/animation/tween_animation.h"
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/text.h"
+
+namespace game {
+namespace {
+
+const Registered<FlyingsGems> registered;
+
+constexpr int kGemCount = 50;
+constexpr float kArrivedDistance = 0.1f;  // world units
+
+}  // namespace
+
+void FlyingsGems::Describe(Fields<FlyingsGems>& fields) {
+    fields.Add("coinsParticles", &FlyingsGems::coinsParticles)
+        .Add("particleSpeed", &FlyingsGems::particleSpeed)
+        .Add("flyingGemsLabel", &FlyingsGems::flyingGemsLabel)
+        .Add("targetFrom", &FlyingsGems::targetFrom)
+        .Add("targetTo", &FlyingsGems::targetTo)
+        .Add("flyingGemsTweeners", &FlyingsGems::flyingGemsTweeners);
+}
+
+void FlyingsGems::Show(bool showLabel) {
+    Object().SetPosition(targetFrom->Position());
+    flyingGemsLabel->Object().SetActive(showLabel);
+    for (const Ref<TweenAnimation>& tweener : flyingGemsTweeners) tweener->Restart();
+    StartWhileActive(Fly());
+}
+
+void FlyingsGems::Hide() {
+    flyingGemsLabel->Object().SetActive(false);
+}
+
+Task FlyingsGems::Fly() {
+    coinsParticles->Emit(kGemCount);
+    while (coinsParticles->IsPlaying()) {
+        for (Particle& gem : coinsParticles->Particles()) {
+            const Vec3 way = targetTo->Position() - gem.position;
+            if (glm::length(way) > kArrivedDistance) gem.position += way * Clamp01(Time::Delta() * particleSpeed);
+        }
+        co_await NextFrame();
+    }
+}
+
+}  // namespace game

@@ -37,14 +37,16 @@ Texture Thumbnail(const Texture& picture) {
         const int x = i / 4 % small.Width() * step;
         const int y = i / 4 / small.Width() * step;
         int sum = 0;
-        for (int k = 0; k < step * step; ++k) sum += from[((y + k / step) * picture.Width() + x + k % step) * 4 + i % 4];
+        for (int k = 0; k < step * step; ++k)
+            sum += from[((y + k / step) * picture.Width() + x + k % step) * 4 + i % 4];
         to[i] = static_cast<uint8_t>(sum / (step * step));
     }
     return small;
 }
 
 // In a process of its own, so that no exhibit sees what another left behind.
-bool Show(std::string_view name, const Entry& exhibit, const app::LaunchOptions& options, const std::filesystem::path& root) {
+bool Show(std::string_view name, const Entry& exhibit, const app::LaunchOptions& options,
+          const std::filesystem::path& root) {
     const std::filesystem::path folder =
         root / fmt::format("{}-{}x{}", name, options.engine.screenWidth, options.engine.screenHeight);
     const pid_t child = fork();

@@ -11,7 +11,8 @@ namespace {
 
 using namespace engine;
 
-constexpr std::array kTexts{"Mia", "Player", "<color=#f00>{0}", "Жук", "שלום", "a very long nickname indeed", "\xff\xfe"};
+constexpr std::array kTexts{"Mia",     "Player", "<color=#f00>{0}", "Жук", "שלום", "a very long nickname indeed",
+                            "\xff\xfe"};
 constexpr std::array kKeys{"backspace", "return", "space", "r", "1", "f1"};
 constexpr std::array kAbsences{1, 30, 400, 8'000, 90'000, 700'000};  // seconds
 constexpr std::array kFaults{
@@ -27,10 +28,12 @@ constexpr std::array kFaults{
 constexpr const char* kNoFaults = R"({"online": true, "latency": 0.1, "account": {"signIn": "manual"},
     "cloud": {"fail": []}, "ads": {"interstitial": "fill", "rewarded": "fill", "banner": "fill"}})";
 
-// Does at random whatever a player and a bad connection can do. Its dice are its own, so it disturbs no draw of the game.
+// Does at random whatever a player and a bad connection can do. Its dice are its own, so it disturbs no draw of the
+// game.
 class Monkey {
 public:
-    explicit Monkey(Session& session) : _session(session), _dice(session.Options().engine.seed * 7919 + Time::Frame()) {}
+    explicit Monkey(Session& session)
+        : _session(session), _dice(session.Options().engine.seed * 7919 + Time::Frame()) {}
 
     Json Play(int frames) {
         const int64_t end = int64_t{Time::Frame()} + frames;

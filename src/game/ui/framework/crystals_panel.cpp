@@ -17,7 +17,8 @@ constexpr float kTallScreenY = -90;
 }  // namespace
 
 void CrystalsPanel::Describe(Fields<CrystalsPanel>& fields) {
-    fields.Add("_valueText", &CrystalsPanel::_valueText).Add("_followsScreenShape", &CrystalsPanel::_followsScreenShape);
+    fields.Add("_valueText", &CrystalsPanel::_valueText)
+        .Add("_followsScreenShape", &CrystalsPanel::_followsScreenShape);
 }
 
 void CrystalsPanel::OnCreate() {

@@ -89,7 +89,8 @@ void RippleVfxService::SpawnAt(Vec2 screenPoint) {
     for (const Ref<SceneObject>& hit : RaycastUi(screenPoint)) {
         RectTransform* const target = RippleTarget(*hit);
         if (!target) continue;
-        if (const std::optional<Vec2> localPoint = target->ScreenToLocal(screenPoint)) SpawnRipple(*target, *localPoint);
+        if (const std::optional<Vec2> localPoint = target->ScreenToLocal(screenPoint))
+            SpawnRipple(*target, *localPoint);
         return;
     }
 }

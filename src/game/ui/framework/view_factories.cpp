@@ -22,7 +22,8 @@ const Template& TemplateOf(const std::map<Key, Template>& table, Key key) {
 HUDFactory::HUDFactory(IStaticDataService& staticData, UIRoot& root) : _staticData(staticData), _root(root) {}
 
 WindowUI& HUDFactory::GetOrCreateHUD() {
-    if (!_hudInstance) _hudInstance = Instantiate<WindowUI>(LoadUIStaticData(_staticData).HudTemplate, &_root->HUDRoot());
+    if (!_hudInstance)
+        _hudInstance = Instantiate<WindowUI>(LoadUIStaticData(_staticData).HudTemplate, &_root->HUDRoot());
     return *_hudInstance;
 }
 
@@ -34,7 +35,8 @@ WindowUI& ScreensFactory::GetOrCreateScreen(EScreenType type) {
 
 WindowUI& ScreensFactory::GetOrCreateScreen(EScreenType type, SceneObject& parent) {
     Ref<WindowUI>& screen = _instantiatedScreens[type];
-    if (!screen) screen = Instantiate<WindowUI>(TemplateOf(LoadUIStaticData(_staticData).ScreensTemplates, type), &parent);
+    if (!screen)
+        screen = Instantiate<WindowUI>(TemplateOf(LoadUIStaticData(_staticData).ScreensTemplates, type), &parent);
     return *screen;
 }
 

@@ -26,11 +26,14 @@ public:
     bool IsOverlayHidden(EOverlayType type) const;
 
     void ShowLoadingOverlay() override { ShowOverlay(EOverlayType::LoadingOverlay); }
-    void HideLoadingOverlay(Action onHidden) override { HideOverlay(EOverlayType::LoadingOverlay, std::move(onHidden)); }
+    void HideLoadingOverlay(Action onHidden) override {
+        HideOverlay(EOverlayType::LoadingOverlay, std::move(onHidden));
+    }
     bool IsLoadingOverlayHidden() const override { return IsOverlayHidden(EOverlayType::LoadingOverlay); }
     void ShowLoadingError(const std::string& message) override;
     void ShowMessageOverlay(const std::string& message) override;
-    void ShowSaveConflictOverlay(const std::string& username, const SaveDataSummary& cloud, const SaveDataSummary& local,
+    void ShowSaveConflictOverlay(const std::string& username, const SaveDataSummary& cloud,
+                                 const SaveDataSummary& local,
                                  std::function<void(ESaveConflictResolution)> onChosen) override;
 
 private:

@@ -50,7 +50,8 @@ void SaveView::Describe(Fields<SaveView>& fields) {
 std::string SaveView::FormatPlaytime(int64_t seconds) {
     const int64_t minutes = std::max<int64_t>(seconds, 0) / 60;
     const int64_t hours = minutes / 60;
-    return hours >= 24 ? fmt::format("{0}d {1}h", hours / 24, hours % 24) : fmt::format("{0}h {1}m", hours, minutes % 60);
+    return hours >= 24 ? fmt::format("{0}d {1}h", hours / 24, hours % 24)
+                       : fmt::format("{0}h {1}m", hours, minutes % 60);
 }
 
 std::string SaveView::FormatRecord(float metres) {

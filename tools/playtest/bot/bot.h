@@ -1,0 +1,22 @@
+#pragma once
+
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "playtest/bot/route.h"
+#include "playtest/session.h"
+
+namespace playtest {
+
+// Plays the prepared level to its end, or to a platform beyond that distance, and answers as `autoplay` does. Where
+// it finds no way on, it stops and says so under "stuck".
+Json Autoplay(Session& session, float distance = std::numeric_limits<float>::infinity());
+
+// Gives the taps as the commands `frames` and `tap` would, and runs on to that frame.
+void Replay(Session& session, std::span<const Tap> taps, int frames);
+
+Json ToJson(std::span<const Tap> taps);
+std::vector<Tap> TapsFromJson(const Json& list);
+
+}  // namespace playtest

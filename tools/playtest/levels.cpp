@@ -172,7 +172,8 @@ std::vector<int> TowerLevels() {
 
 std::vector<int> Challenges() {
     std::vector<int> ids;
-    for (const ChallengesDataList* list : {&ChallengeLists().NormalChallengesList(), &ChallengeLists().HardChallengesList()})
+    for (const ChallengesDataList* list :
+         {&ChallengeLists().NormalChallengesList(), &ChallengeLists().HardChallengesList()})
         for (const ChallengeChapterData& chapter : list->challengeChapterDatas)
             for (const ChallengeData& challenge : chapter.challenges)
                 if (challenge.roomTemplate) ids.push_back(challenge.challengeId);

@@ -57,7 +57,8 @@ Fan Ballistics::Predict(const Takeoff& takeoff, int side, int secondSide, int st
         }
         Flight second = flight;
         Kick(second, secondSide);
-        while (Advance(second, nearby)) {}
+        while (Advance(second, nearby)) {
+        }
         fan.doubles.push_back(second.end);
     }
     fan.single = flight.end;

@@ -53,7 +53,8 @@ public:
 
     Json Play() {
         _pilot.GetReady();
-        while (PlayLeg()) {}
+        while (PlayLeg()) {
+        }
         Json answer = {{"won", GamePlayControl::Instance->IsWon() && _pilot.Fate() == EFate::Won},
                        {"distance", _pilot.Bottle().TraveledDistance()},
                        {"stars", _pilot.IsClimbing() ? _pilot.Run().TowerJumpStars : 0},
@@ -152,7 +153,8 @@ Json ToJson(std::span<const Tap> taps) {
 
 std::vector<Tap> TapsFromJson(const Json& list) {
     std::vector<Tap> taps;
-    for (const Json& tap : list) taps.push_back({tap.at("frame"), {tap.at("x").get<float>(), tap.at("y").get<float>()}});
+    for (const Json& tap : list)
+        taps.push_back({tap.at("frame"), {tap.at("x").get<float>(), tap.at("y").get<float>()}});
     return taps;
 }
 

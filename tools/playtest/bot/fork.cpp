@@ -81,7 +81,8 @@ Fork::Fork(const std::function<void(Channel&)>& job) {
 
 Fork::~Fork() {
     _line->HangUp();
-    while (waitpid(_process, nullptr, 0) < 0 && errno == EINTR) {}
+    while (waitpid(_process, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 std::string InCopy(const std::function<std::string()>& function) {

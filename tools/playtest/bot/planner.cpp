@@ -112,8 +112,8 @@ void Planner::AddCandidates(const Stretch& stretch, int side, int secondSide, bo
             // The takeoffs around this one from which the same taps do the same.
             const auto [low, high] = RunAround(i, 0, count, [&](int other) {
                 const Landing* there = LandingAt(fans[other], choice.delay);
-                return there && (landing.IsSafe() ? there->IsSafe() && there->stars == landing.stars
-                                                  : there->IsLike(landing));
+                return there &&
+                       (landing.IsSafe() ? there->IsSafe() && there->stars == landing.stars : there->IsLike(landing));
             });
             const bool openEnd = stretch.open && high == count - 1;
             const int before = low == 0 && !stretch.takeoffs[i].inAir ? kWideWindow : (i - low) * stretch.spacing;

@@ -130,8 +130,8 @@ private:
     bool HasSeenEnough(int tick) const {
         if (!_firstAble) return tick > kLongestRide;
         if (tick > _lastAble + kFlightTime) return true;
-        return _look == ELook::Quick && tick > _restingSince + kStillness && tick > _stretches.back().takeoffs[0].tick &&
-               _terrain.TicksStillAround(_restingPlace) >= kStillness;
+        return _look == ELook::Quick && tick > _restingSince + kStillness &&
+               tick > _stretches.back().takeoffs[0].tick && _terrain.TicksStillAround(_restingPlace) >= kStillness;
     }
 
     void Locate(Survey::Summary& summary, const Planner& planner) const {

@@ -31,8 +31,8 @@ public:
 
     Survey Try(const Route& route, ELook look) {
         const size_t behind = route.size() < 2 ? 0 : route.size() - 2;
-        const bool onTheWay = _camp && _behind.size() <= route.size() &&
-                              std::equal(_behind.begin(), _behind.end(), route.begin());
+        const bool onTheWay =
+            _camp && _behind.size() <= route.size() && std::equal(_behind.begin(), _behind.end(), route.begin());
         if (!onTheWay) {
             _camp.reset();
             _behind.clear();
@@ -76,7 +76,9 @@ private:
 
 // Where a route leads, and what is left to try from there.
 struct Place {
-    float Promise() const { return worth - kPerTry * tried.size() - (options.empty() ? 0 : kPerCost * options[0].cost); }
+    float Promise() const {
+        return worth - kPerTry * tried.size() - (options.empty() ? 0 : kPerCost * options[0].cost);
+    }
     bool IsExhausted() const { return options.empty() && thorough; }
 
     Route route;
@@ -101,7 +103,8 @@ public:
             else
                 TryNext(*place);
         }
-        if (!_endings.empty()) _plan.obstacle = std::ranges::max_element(_endings, {}, [](auto& e) { return e.second; })->first;
+        if (!_endings.empty())
+            _plan.obstacle = std::ranges::max_element(_endings, {}, [](auto& e) { return e.second; })->first;
         return _plan;
     }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace game;
 
-constexpr float kHalfDepth = 0.15f;     // of the bottle
+constexpr float kHalfDepth = 0.15f;      // of the bottle
 constexpr float kSmallestMove = 0.003f;  // less is a thing settling
 constexpr float kJumpReach = 5.5f;
 constexpr Rect kNowhere{Vec2(-1e6f), Vec2(-1e6f)};
@@ -80,7 +80,8 @@ void Terrain::Watch() {
         if (glm::distance(now.min, before.min) + glm::distance(now.max, before.max) < kSmallestMove) continue;
         feature.track.resize(_tick, before);
         feature.track.push_back(now);
-        if (now != kNowhere) feature.sweep = {glm::min(feature.sweep.min, now.min), glm::max(feature.sweep.max, now.max)};
+        if (now != kNowhere)
+            feature.sweep = {glm::min(feature.sweep.min, now.min), glm::max(feature.sweep.max, now.max)};
     }
 }
 

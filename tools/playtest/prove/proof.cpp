@@ -167,7 +167,8 @@ Json ProveRhythmLoses(Session& session, int level) {
         Json winners = Json::array();
         for (int period = kQuickestRhythm; period <= kSlowestRhythm; ++period) {
             const auto tapBlindly = [&] {
-                while (pilot.Fate() == EFate::Playing && pilot.Tick() < kBlindTicks) pilot.Step(pilot.Tick() % period == 0);
+                while (pilot.Fate() == EFate::Playing && pilot.Tick() < kBlindTicks)
+                    pilot.Step(pilot.Tick() % period == 0);
                 return ToBytes(pilot.Fate());
             };
             if (FromBytes<EFate>(InCopy(tapBlindly)) == EFate::Won) winners.push_back(period);

@@ -54,7 +54,8 @@ std::vector<Subject> ReadSubjects(const std::string& kind, Arguments& arguments)
         for (const Json& id : all) subjects.push_back({kind, id});
     while (!arguments.IsEmpty()) {
         const std::string word = arguments.Word();
-        for (const Json& id : kind == "room" ? Json::array({word}) : Json(ReadNumbers(word))) subjects.push_back({kind, id});
+        for (const Json& id : kind == "room" ? Json::array({word}) : Json(ReadNumbers(word)))
+            subjects.push_back({kind, id});
     }
     return subjects;
 }
@@ -63,9 +64,12 @@ std::vector<Subject> ReadSubjects(const std::string& kind, Arguments& arguments)
 const Job prove("prove", [](const app::LaunchOptions& options, Arguments& arguments) {
     const auto nextWord = [&] { return arguments.IsEmpty() ? std::string() : arguments.Word(); };
     std::string word = nextWord();
-    const EEvidence evidence = word == "search" ? EEvidence::Search : word == "record" ? EEvidence::Record : EEvidence::Replay;
+    const EEvidence evidence = word == "search"   ? EEvidence::Search
+                               : word == "record" ? EEvidence::Record
+                                                  : EEvidence::Replay;
     if (evidence != EEvidence::Replay) word = nextWord();
-    const auto kinds = word.empty() ? std::vector<std::string>{"normal", "room", "tower", "challenge"} : std::vector{word};
+    const auto kinds =
+        word.empty() ? std::vector<std::string>{"normal", "room", "tower", "challenge"} : std::vector{word};
 
     Session session(options);
     ReachMenu(session);

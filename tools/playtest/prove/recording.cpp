@@ -33,7 +33,8 @@ std::string Fingerprint() {
 }
 
 Recording::Recording(std::string level) {
-    std::ranges::replace_if(level, [](unsigned char c) { return !std::isalnum(c); }, '_');
+    std::ranges::replace_if(
+        level, [](unsigned char c) { return !std::isalnum(c); }, '_');
     _file = Folder() / (level + ".json");
     std::ifstream file(_file);
     if (Json runs = Json::parse(file, nullptr, false); runs.is_object()) _runs = std::move(runs);

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "platform/desktop/local_services.h"
 #include "playtest/session.h"
+#include "playtest/state_command.h"
 
 namespace playtest {
 namespace {
@@ -58,6 +59,13 @@ void PaceWebRequests() {
 const AtStart listen([](Session& session) {
     session.AfterFrame.Subscribe(&Engine::System<EventFeed>(), PaceWebRequests);
 });
+
+const StateReporter adOnScreen(
+    [](Json& state) {
+        if (const auto& ad = Services().ads.OnScreen())
+            state["ad"] = ad->format == platform::AdFormat::Rewarded ? "rewarded" : "interstitial";
+    },
+    StateReporter::When::Always);
 
 const Command events("events", [](Session&, Arguments& arguments) -> Json {
     arguments.End();

@@ -1,6 +1,7 @@
 #include "app/installers/project_installer.h"
 
 #include "app/identity/application_identity.h"
+#include "app/installers/services_installer.h"
 #include "app/startup/application_initializer.h"
 #include "app/static_data_service.h"
 #include "game/data/game_data_service.h"
@@ -58,6 +59,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Bind<NotificationService>();
     scope.Bind<ApplicationIdentity>();
     scope.Bind<ApplicationInitializer>();
+    InstallServices(scope);
 }
 
 }  // namespace app

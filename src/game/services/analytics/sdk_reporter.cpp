@@ -1,0 +1,37 @@
+#include "game/services/analytics/sdk_reporter.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/application.h"
+#include "engine/scene/assets.h"
+#include "game/data/prelude.h"
+#include "platform/preferences.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kReportFile = "SdkReport-Android.txt";
+constexpr std::string_view kReportedVersionKey = "sdk_report_version";
+
+std::vector<std::string> Entries(const std::string& report) {
+    std::istringstream details(Json::parse(report).at("sdkDetails").get<std::string>());
+    std::vector<std::string> entries;
+    for (std::string entry; std::getline(details, entry, ';');)
+        if (!entry.empty()) entries.push_back(entry);
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> SdkReporter::ReportSdks(platform::IPreferences& preferences) {
+    if (preferences.GetString(kReportedVersionKey) == Application::VersionText()) return {};
+    if (!Assets::FindFile(kReportFile)) return {};
+    std::vector<std::string> entries = Entries(Assets::ReadFile(kReportFile));
+    for (const std::string& entry : entries) Log::Info("[SdkReporter] Built with {}", entry);
+    preferences.SetString(kReportedVersionKey, Application::VersionText());
+    return entries;
+}
+
+}  // namespace game

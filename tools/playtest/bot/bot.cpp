@@ -6,7 +6,6 @@
 #include "game/play/world/world_control.h"
 #include "playtest/bot/pilot.h"
 #include "playtest/bot/search.h"
-#include "playtest/bot/slack.h"
 #include "playtest/levels.h"
 
 namespace playtest {
@@ -49,7 +48,8 @@ Json DescribePlace(Vec2 place) {
 
 class Bot {
 public:
-    Bot(Session& session, float distance) : _pilot(session), _distance(distance) {}
+    Bot(Session& session, float distance, int widestSlack)
+        : _pilot(session), _distance(distance), _slack{widestSlack} {}
 
     Json Play() {
         _pilot.GetReady();
@@ -129,8 +129,8 @@ const Command autoplay("autoplay", [](Session& session, Arguments& arguments) ->
 
 }  // namespace
 
-Json Autoplay(Session& session, float distance) {
-    return Bot(session, distance).Play();
+Json Autoplay(Session& session, float distance, int widestSlack) {
+    return Bot(session, distance, widestSlack).Play();
 }
 
 void Replay(Session& session, std::span<const Tap> taps, int frames) {

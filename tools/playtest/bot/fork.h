@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace playtest {
 
@@ -52,6 +53,20 @@ requires std::is_trivially_copyable_v<T> T FromBytes(std::string_view bytes) {
     T value;
     std::memcpy(&value, bytes.data(), sizeof value);
     return value;
+}
+
+template <class T>
+std::string ListToBytes(const std::vector<T>& list) {
+    std::string bytes;
+    for (const T& item : list) bytes += ToBytes(item);
+    return bytes;
+}
+
+template <class T>
+std::vector<T> ListFromBytes(std::string_view bytes) {
+    std::vector<T> list;
+    for (size_t at = 0; at < bytes.size(); at += sizeof(T)) list.push_back(FromBytes<T>(bytes.substr(at)));
+    return list;
 }
 
 }  // namespace playtest

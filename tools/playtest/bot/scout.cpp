@@ -167,16 +167,11 @@ private:
 }  // namespace
 
 std::string Survey::Pack() const {
-    std::string bytes = ToBytes(summary);
-    for (const Option& option : options) bytes += ToBytes(option);
-    return bytes;
+    return ToBytes(summary) + ListToBytes(options);
 }
 
 Survey Survey::Unpack(std::string_view bytes) {
-    Survey survey{FromBytes<Summary>(bytes)};
-    for (size_t at = sizeof(Summary); at < bytes.size(); at += sizeof(Option))
-        survey.options.push_back(FromBytes<Option>(bytes.substr(at)));
-    return survey;
+    return {FromBytes<Summary>(bytes), ListFromBytes<Option>(bytes.substr(sizeof(Summary)))};
 }
 
 Survey Scout(Pilot& pilot, bool afterMove, ELook look) {

@@ -40,9 +40,7 @@ public:
         }
         if (behind > _behind.size()) _behind.assign(route.begin(), route.begin() + behind);
 
-        std::string request = ToBytes(Request{TickAfter(_behind, _behind.size()), look});
-        for (const Move& move : route) request += ToBytes(move);
-        _camp->Line().Send(request);
+        _camp->Line().Send(ToBytes(Request{TickAfter(_behind, _behind.size()), look}) + ListToBytes(route));
         const std::optional<std::string> answer = _camp->Line().Receive();
         if (!answer) throw std::runtime_error("the game crashed while the bot looked ahead");
         return Survey::Unpack(*answer);
@@ -57,9 +55,7 @@ private:
     void Serve(Channel& line) {
         while (const std::optional<std::string> bytes = line.Receive()) {
             const auto request = FromBytes<Request>(*bytes);
-            Route route;
-            for (size_t at = sizeof(Request); at < bytes->size(); at += sizeof(Move))
-                route.push_back(FromBytes<Move>(std::string_view(*bytes).substr(at)));
+            const Route route = ListFromBytes<Move>(bytes->substr(sizeof(Request)));
             const std::vector<Press> presses = PressesOf(route);
             _pilot.Follow(presses, request.campTick);
             line.Send(InCopy([&] {

@@ -11,9 +11,9 @@ class Pilot;
 
 // The narrowest window of ticks, among the taps played so far, inside which a tap still lands safely.
 struct Slack {
-    static constexpr int kWidest = 60;  // no window is measured beyond this
+    static constexpr int kWidest = 60;
 
-    int frames = kWidest;
+    int frames = kWidest;            // no window is measured beyond this
     std::optional<engine::Vec2> at;  // where the bottle was shortly before that tap
 };
 

@@ -71,7 +71,7 @@ private:
             if (Json run = Attempt([&] { return Repeat(*recorded, prepare); }); HasPassed(run)) return run;
         const Json run = Attempt([&] {
             prepare();
-            Json played = Autoplay(_session);
+            Json played = Autoplay(_session, std::numeric_limits<float>::infinity(), _narrowest);
             played["fingerprint"] = Fingerprint();
             return played;
         });
@@ -91,8 +91,9 @@ private:
 
     // The line takes on the narrowest slack and the first failure of its runs.
     void Add(Json& line, const std::string& start, const std::function<void()>& prepare) {
+        _narrowest = line["slack"];
         Json run = Run(start, prepare);
-        line["starts"][start] = HasPassed(run) ? run["slack"] : Json("lost");
+        line["starts"][start] = HasPassed(run);
         if (run.contains("tightest") && run["slack"] < line["slack"]) {
             line["slack"] = run["slack"];
             line["tightest"] = run["tightest"];
@@ -145,6 +146,7 @@ private:
     EEvidence _evidence;
     Recording _recording;
     Json _runs = Json::object();
+    int _narrowest = Slack::kWidest;  // only a narrower window is worth measuring
 };
 
 Json ProveEndless(Session& session, int seed) {

@@ -5,6 +5,8 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_root.h"
 #include "game/ui/framework/view_factories.h"
+#include "game/ui/play_ui_bridge.h"
+#include "game/ui/results/result_panel.h"
 
 namespace app {
 
@@ -34,6 +36,8 @@ void UIInstaller::InstallBindings(Scope& scope) {
     scope.Bind<ScreensFactory>();
     scope.Bind<PopupsFactory>();
     scope.Bind<RunDisplay>();
+    scope.Bind<IPlayUI, PlayUIBridge>();
+    scope.Bind<ResultServices>();
     scope.Bind<RippleVfxService>().AlsoAs<IRippleVfxService>().AtOnce();
 }
 

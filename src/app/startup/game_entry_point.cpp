@@ -17,6 +17,7 @@
 #include "game/progression/challenges/lives_service.h"
 #include "game/progression/tasks/tasks_service.h"
 #include "game/save/i_overlay_service.h"
+#include "game/ui/framework/ui_manager.h"
 
 namespace app {
 
@@ -57,6 +58,7 @@ void GameEntryPoint::InitParts() {
     Get<GamePlayControl>().Init();
     Get<PerfectLandingObserver>().Init();
     Get<CameraControl>().Init();
+    Get<UIManager>().Init();
     Get<GameManager>().Init();
     Get<TasksService>().Init();
     Get<ChallengesUnlockService>().TryUnlockChallenges();

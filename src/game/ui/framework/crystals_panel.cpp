@@ -1,20 +1,13 @@
 #include "game/ui/framework/crystals_panel.h"
 
-#include "engine/core/application.h"
 #include "engine/scene/registry.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/ui/framework/layout_adjusters.h"
 
 namespace game {
-namespace {
 
-const Registered<CrystalsPanel> registered;
-
-constexpr int kTallScreenPixels = 2350;
-constexpr float kTallScreenY = -90;
-
-}  // namespace
+static const Registered<CrystalsPanel> registered;
 
 void CrystalsPanel::Describe(Fields<CrystalsPanel>& fields) {
     fields.Add("_valueText", &CrystalsPanel::_valueText)
@@ -24,7 +17,7 @@ void CrystalsPanel::Describe(Fields<CrystalsPanel>& fields) {
 void CrystalsPanel::OnCreate() {
     if (!_followsScreenShape) return;
     LowerOnNarrowScreen(Transform());
-    if (Screen::Height() > kTallScreenPixels) Transform().SetAnchoredY(kTallScreenY);
+    LowerOnTallScreen(Transform());
 }
 
 void CrystalsPanel::OnEnable() {

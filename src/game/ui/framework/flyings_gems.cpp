@@ -2,9 +2,9 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/animation/tween_animation.h"
-#include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
+#include "game/ui/framework/particle_pull.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,6 @@ namespace {
 const Registered<FlyingsGems> registered;
 
 constexpr int kGemCount = 50;
-constexpr float kArrivedDistance = 0.1f;  // world units
 
 }  // namespace
 
@@ -39,10 +38,7 @@ void FlyingsGems::Hide() {
 Task FlyingsGems::Fly() {
     coinsParticles->Emit(kGemCount);
     while (coinsParticles->IsPlaying()) {
-        for (Particle& gem : coinsParticles->Particles()) {
-            const Vec3 way = targetTo->Position() - gem.position;
-            if (glm::length(way) > kArrivedDistance) gem.position += way * Clamp01(Time::Delta() * particleSpeed);
-        }
+        PullParticles(*coinsParticles, targetTo->Position(), particleSpeed);
         co_await NextFrame();
     }
 }

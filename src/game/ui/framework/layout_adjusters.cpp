@@ -10,11 +10,17 @@ namespace {
 const Registered<SafeScreenResizer, NarrowScreenPositioner> registered;
 
 constexpr float kNarrowScreenY = -130;
+constexpr int kTallScreenPixels = 2350;
+constexpr float kTallScreenY = -90;
 
 }  // namespace
 
 void LowerOnNarrowScreen(RectTransform& rect) {
     if (UIManager::Instance && UIManager::Instance->IsNarrowScreen()) rect.SetAnchoredY(kNarrowScreenY);
+}
+
+void LowerOnTallScreen(RectTransform& rect) {
+    if (Screen::Height() > kTallScreenPixels) rect.SetAnchoredY(kTallScreenY);
 }
 
 void SafeScreenResizer::Describe(Fields<SafeScreenResizer>& fields) {

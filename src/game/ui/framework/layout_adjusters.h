@@ -7,6 +7,8 @@ namespace game {
 
 // Moves what hangs from the top edge clear of the camera cut-out of a narrow screen.
 void LowerOnNarrowScreen(RectTransform& rect);
+// The same for a screen of very many rows of pixels, whatever its shape.
+void LowerOnTallScreen(RectTransform& rect);
 
 // Leaves as much free below its root as the screen has unsafe at the top.
 class SafeScreenResizer : public Component {

@@ -1,6 +1,7 @@
 #include "game/ui/framework/ui_manager.h"
 
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "game/data/constants.h"
 #include "game/data/i_game_data_service.h"
@@ -34,6 +35,11 @@ void UIManager::Construct(GameManager& gameManager, GamePlayControl& gamePlayCon
     _hudFactory = &hudFactory;
     _screensFactory = &screensFactory;
     _popupsFactory = &popupsFactory;
+}
+
+void UIManager::OnCreate() {
+    Instance = this;
+    _createdAt = Time::Now();
 }
 
 void UIManager::Init() {
@@ -143,6 +149,10 @@ void UIManager::HideHUD() {
 
 WindowUI* UIManager::TopScreen() const {
     return screenStack.empty() ? nullptr : screenStack.back().Get();
+}
+
+double UIManager::SecondsSinceSceneLoad() const {
+    return Time::Now() - _createdAt;
 }
 
 bool UIManager::IsNarrowScreen() const {

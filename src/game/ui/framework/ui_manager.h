@@ -53,9 +53,10 @@ public:
 
     WindowUI* TopScreen() const;
     bool IsNarrowScreen() const;
+    double SecondsSinceSceneLoad() const;  // game time
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnGameControlStateChange(GameManager::StateChange change);
     Task ShowDelayedGameOver();
     Task ShowDelayedSecondChance();
@@ -74,6 +75,7 @@ private:
     Ref<WindowUI> gamePlayHUD;
     Ref<WindowUI> waitingScreen;
     float currentAspectRatio = 1.33f;  // height over width
+    double _createdAt = 0;
     bool _isInitialized = false;
 };
 

@@ -1,0 +1,74 @@
+#include "game/ui/play_ui_bridge.h"
+
+#include "game/ui/framework/base_popup.h"
+#include "game/ui/framework/run_display.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/hud/double_jump_tutorial.h"
+#include "game/ui/hud/game_play_ui.h"
+#include "game/ui/menu/game_title.h"
+
+namespace game {
+
+void PlayUIBridge::ShowMainMenu() {
+    UIManager::ShowScreen(EScreenType::MainMenuScreen);
+}
+
+void PlayUIBridge::HideReviveScreen() {
+    UIManager::Instance->HideReviveScreen();
+}
+
+void PlayUIBridge::ShowRateUs() {
+    UIManager::Instance->ShowRateUs();
+}
+
+void PlayUIBridge::ShowMilestonePopup(float, MilestoneReward) {
+    UIManager::ShowPopup(EPopupType::EndlessMilestonePopup);
+}
+
+void PlayUIBridge::Update5And10Position() {}
+
+void PlayUIBridge::SetupUI() {
+    if (GamePlayUI::Instance) GamePlayUI::Instance->SetupUI();
+}
+
+void PlayUIBridge::ToggleChallengeTimer(bool toggle, bool isWin) {
+    _display.ToggleChallengeTimerAction.Raise(toggle, isWin);
+}
+
+void PlayUIBridge::ChallengeJump() {
+    _display.ChallengeJump.Raise();
+}
+
+void PlayUIBridge::UpdateTowerJumpStars() {
+    if (GamePlayUI::Instance) GamePlayUI::Instance->UpdateTowerJumpStars();
+}
+
+void PlayUIBridge::ShowTitle() {
+    if (GameTitle::Instance) GameTitle::Instance->Show();
+}
+
+void PlayUIBridge::HideTitle() {
+    if (GameTitle::Instance) GameTitle::Instance->Hide();
+}
+
+void PlayUIBridge::SetLogoPositionForTowerJump(Vec3 position) {
+    if (GameTitle::Instance) GameTitle::Instance->SetLogoPositionForTowerJump(position);
+}
+
+void PlayUIBridge::ShowDoubleJumpTutorial(bool show) {
+    DoubleJumpTutorial::ShowDoubleJumpTutorial.Raise(show);
+}
+
+void PlayUIBridge::ShowTowerJumpTutorial(TowerJumpTutorialType, Ref<SceneObject>) {}
+
+void PlayUIBridge::DisableTowerJumpTutorial() {}
+
+bool PlayUIBridge::IsLeftTutorialEnabled() const {
+    return false;
+}
+
+bool PlayUIBridge::IsRightTutorialEnabled() const {
+    return false;
+}
+
+}  // namespace game

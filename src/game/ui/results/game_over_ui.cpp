@@ -1,0 +1,144 @@
+#include "game/ui/results/game_over_ui.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/data/i_analytics_controller.h"
+#include "game/data/i_app_analytics.h"
+#include "game/data/i_game_data_service.h"
+#include "game/data/i_player_progress_service.h"
+#include "game/play/flow/game_play_control.h"
+#include "game/play/flow/run_context.h"
+#include "game/ui/framework/display_format.h"
+#include "game/ui/framework/flyings_gems.h"
+#include "game/ui/framework/rewarded_ads.h"
+
+namespace game {
+namespace {
+
+const Registered<GameOverUI> registered;
+
+constexpr int kExtraGems = 100;
+constexpr float kLightsDegreesPerSecond = -5;
+
+}  // namespace
+
+void GameOverUI::Look::Describe(Fields<Look>& fields) {
+    fields.Add("ribbon", &Look::ribbon).Add("lights", &Look::lights).Add("objects", &Look::objects);
+}
+
+void GameOverUI::Describe(Fields<GameOverUI>& fields) {
+    fields.Base<WindowUI>()
+        .Add("panels", &GameOverUI::panels)
+        .Add("looks", &GameOverUI::looks)
+        .Add("fadeAnimator", &GameOverUI::fadeAnimator)
+        .Add("btnReward", &GameOverUI::btnReward)
+        .Add("headerRibbon", &GameOverUI::headerRibbon)
+        .Add("txtHeader", &GameOverUI::txtHeader)
+        .Add("gems", &GameOverUI::gems)
+        .Add("gemsLabel", &GameOverUI::gemsLabel)
+        .Add("tapToContinueObj", &GameOverUI::tapToContinueObj)
+        .Add("flyingGems", &GameOverUI::flyingGems)
+        .Add("lightsTr", &GameOverUI::lightsTr)
+        .Add("bgImage", &GameOverUI::bgImage)
+        .Add("transparentBGColor", &GameOverUI::transparentBGColor)
+        .Add("UIToggleObjects", &GameOverUI::UIToggleObjects);
+}
+
+void GameOverUI::Construct(GamePlayControl& gamePlayControl, RunContext& run, IGameDataService& gameData) {
+    _gamePlayControl = gamePlayControl;
+    _run = &run;
+    _gameDataService = &gameData;
+}
+
+void GameOverUI::OnAwake() {
+    defaultBGColor = bgImage->GetColor();
+    btnReward->OnClick.Subscribe(this, &GameOverUI::OnRewardCollect);
+}
+
+void GameOverUI::OnFrame() {
+    if (!IsVisible()) return;
+    SceneObject& lights = lightsTr->Object();
+    lights.SetLocalEuler(lights.LocalEuler() + Vec3(0, 0, kLightsDegreesPerSecond * Time::Delta()));
+}
+
+ResultPanel& GameOverUI::Panel() const {
+    return *panels.at(_run->CurrentGameMode());
+}
+
+void GameOverUI::OnShowBegin() {
+    _screenClickConsumed = false;
+    flyingGems->Hide();
+    ToggleUI(_run->uiEnabled);
+    for (const auto& [mode, panel] : panels) panel->Object().SetActive(_run->IsMode(mode));
+    ShowResult(Panel().Settle(_gamePlayControl->IsWon()));
+}
+
+void GameOverUI::ToggleUI(bool isOn) {
+    animatorUI->SetEnabled(isOn);
+    for (const Ref<SceneObject>& object : UIToggleObjects) object->SetActive(isOn);
+    bgImage->SetColor(isOn ? defaultBGColor : transparentBGColor);
+}
+
+void GameOverUI::ShowResult(const RunResult& result) {
+    txtHeader->SetText(result.header);
+    ApplyLook(result.tone);
+    gems->SetActive(result.gems.has_value());
+    gemsLabel->SetText(FormatReward(result.gems.value_or(0)));
+    btnReward->Object().SetActive(DrawGemsOffer() && result.allowsGemsOffer);
+    isSkipScreen = result.isSkipScreen;
+    tapToContinueObj->SetActive(!isSkipScreen);
+    if (result.tone == EResultTone::Won && _run->uiEnabled) fadeAnimator->SetTrigger("Fade");
+}
+
+void GameOverUI::ApplyLook(EResultTone tone) {
+    for (const auto& [_, look] : looks)
+        for (const Ref<SceneObject>& object : look.objects) object->SetActive(false);
+    const Look& look = looks.at(tone);
+    for (const Ref<SceneObject>& object : look.objects) object->SetActive(true);
+    headerRibbon->SetSprite(look.ribbon);
+    lightsTr->SetColor(look.lights);
+}
+
+bool GameOverUI::DrawGemsOffer() {
+    _extraRewardChance = IAnalyticsController::TryGetFloat("extra_reward_chance", _extraRewardChance);
+    return IsLevelOverRewardAvailable() && Random::Game().Value() < _extraRewardChance;
+}
+
+void GameOverUI::OnRewardCollect() {
+    btnReward->Object().SetActive(false);
+    const auto pay = [this] {
+        _gameDataService->PlayerProgressService().AddGems(kExtraGems);
+        if (flyingGems->Object().IsActive()) flyingGems->Show(true);
+    };
+    ShowRewarded(WhileAlive(pay), "get_gems", "core_gems");
+    if (_gamePlayControl->IsWon() && IAppAnalytics::Instance)
+        IAppAnalytics::Instance->CompleteScreenRewardClick(kExtraGems);
+}
+
+bool GameOverUI::HandleAndroidBack() {
+    TryLeave();
+    return true;
+}
+
+// An offer's button hides at its click, so the second half of a double click lands here while the ad opens.
+void GameOverUI::TryLeave() {
+    if (isSkipScreen || IsRewardedPlaying() || std::exchange(_screenClickConsumed, true)) return;
+    if (!Panel().TryUnlockAnything()) ContinueAfterUnlock();
+}
+
+void GameOverUI::ContinueAfterUnlock() {
+    if (!IAdsController::Instance) return ContinueAfterUnlockWithoutInterstitial();
+    IAdsController::Instance->ShowInterstitialIfAvailable(
+        _gamePlayControl->IsWon() ? "win_screen" : "fail_screen",
+        WhileAlive([this] { ContinueAfterUnlockWithoutInterstitial(); }));
+}
+
+void GameOverUI::ContinueAfterUnlockWithoutInterstitial() {
+    Panel().ContinueAfterUnlock(_gamePlayControl->IsWon());
+}
+
+}  // namespace game

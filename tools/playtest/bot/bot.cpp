@@ -120,7 +120,7 @@ private:
 const Command autoplay("autoplay", [](Session& session, Arguments& arguments) -> Json {
     const std::optional<double> distance = arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Number());
     arguments.End();
-    if (distance < 0) throw Refusal("that is no distance");
+    if (distance && *distance < 0) throw Refusal("that is no distance");
     if (Flow().CurrentState() == GameManager::State::GameFinish) throw Refusal("the level is over");
     if (distance) return Autoplay(session, static_cast<float>(*distance));
     const bool endless = Engine::CurrentScene().CurrentScope().Get<RunContext>().IsMode(GameMode::Endless);

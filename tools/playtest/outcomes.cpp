@@ -8,6 +8,7 @@ namespace playtest {
 using namespace game;
 
 static constexpr double kEaseInSeconds = 0.5;
+static constexpr double kAdSeconds = 3.5;
 
 void StartRun(Player& player) {
     if (!GameManager::Instance->IsMainMenu()) return;
@@ -37,7 +38,8 @@ void AwaitScreen(Player& player, const std::string& screen) {
     player.Wait(kEaseInSeconds);
 }
 
-void CloseAd(Player& player) {
+void WatchAd(Player& player) {
+    player.Wait(kAdSeconds);
     player.Click("adCloseBtn");
     player.Wait(0.3);
 }

@@ -12,6 +12,6 @@ void WinRun(Player& player);    // up to the result screen
 void LoseRun(Player& player);   // on all its lives, up to the second chance or the result screen
 
 void AwaitScreen(Player& player, const std::string& screen);  // until it has eased in
-void CloseAd(Player& player);                                 // once it allows that
+void WatchAd(Player& player);                                 // to its end, and closes it
 
 }  // namespace playtest

@@ -68,7 +68,7 @@ const Exhibit endless("run-endless", Exhibit::kEveryShape, [](Gallery& gallery) 
     AwaitScreen(gallery, "GameOverScreen");
     gallery.Shoot("record");
     gallery.Click("btnReward");
-    CloseAd(gallery);
+    WatchAd(gallery);
     gallery.Shoot("extra_gems");
 
     Load(gallery, "endless");

@@ -115,7 +115,10 @@ void UIManager::HideWaitingScreen() {
 }
 
 void UIManager::HideReviveScreen() {
-    _screensFactory->GetOrCreateScreen(EScreenType::SecondChanceScreen).ForceHide();
+    WindowUI& screen = _screensFactory->GetOrCreateScreen(EScreenType::SecondChanceScreen);
+    screen.ForceHide();
+    // A challenge that ran out of time or jumps never left play, so no change of state will empty the stack.
+    std::erase(screenStack, &screen);
 }
 
 void UIManager::LevelFinishShow() {

@@ -88,6 +88,10 @@ void MainMenuUI::OnAwake() {
     challengesBtn->OnClick.Subscribe(this, &MainMenuUI::OnChallengesBtnClicked);
     gameModesBtn->OnClick.Subscribe(this, &MainMenuUI::OnGameModesBtnClicked);
     leaderboardBtn->OnClick.Subscribe(this, &MainMenuUI::OnLeaderboardBtnClicked);
+    // The world switcher changes the mode without leaving the menu.
+    _run->GameModeChanged.Subscribe(this, [this](GameMode) {
+        if (IsVisible()) OnShowBegin();
+    });
     for (const ModeAnnouncement& each : kAnnouncements)
         if (!_preferences->HasKey(each.levelKey)) _preferences->SetInt(each.levelKey, each.defaultLevel);
 }
@@ -175,18 +179,14 @@ void MainMenuUI::OnPlayClick() {
 void MainMenuUI::GoOutside() {
     if (!_gameManager->IsOutsideUnlocked())
         return ShowHint(fmt::format("Reach level {} to unlock", GameSettings::Instance->OutsideUnlockLevel()));
-    SwitchWorld(WorldType::Park);
+    WorldControl::Instance->SwitchWorld(WorldType::Park);
+    UpdateWorldSwitcher();
     _gameDataService->PlayerProgressService().SetOutsideBtnClicked(true);
 }
 
 void MainMenuUI::GoInside() {
-    SwitchWorld(WorldType::House);
-}
-
-// The switch prepares a normal level whatever the mode was, so more than the switcher may have changed.
-void MainMenuUI::SwitchWorld(WorldType world) {
-    WorldControl::Instance->SwitchWorld(world);
-    OnShowBegin();
+    WorldControl::Instance->SwitchWorld(WorldType::House);
+    UpdateWorldSwitcher();
 }
 
 void MainMenuUI::OnDailiesBtnClicked() {

@@ -4,7 +4,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
-#include "game/data/game_enums.h"
 #include "game/ui/framework/window_ui.h"
 
 namespace engine {
@@ -55,7 +54,6 @@ private:
     bool AreChallengesOpen() const;
     bool IsGameModeUnlocked() const;
     void EnteredGameModes();
-    void SwitchWorld(WorldType world);
 
     void OnDailiesBtnClicked();
     void OnChallengesBtnClicked();

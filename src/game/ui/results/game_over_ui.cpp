@@ -27,7 +27,10 @@ constexpr float kLightsDegreesPerSecond = -5;
 }  // namespace
 
 void GameOverUI::Look::Describe(Fields<Look>& fields) {
-    fields.Add("ribbon", &Look::ribbon).Add("lights", &Look::lights).Add("objects", &Look::objects);
+    fields.Add("ribbon", &Look::ribbon)
+        .Add("glow", &Look::glow)
+        .Add("lights", &Look::lights)
+        .Add("objects", &Look::objects);
 }
 
 void GameOverUI::Describe(Fields<GameOverUI>& fields) {
@@ -42,6 +45,7 @@ void GameOverUI::Describe(Fields<GameOverUI>& fields) {
         .Add("gemsLabel", &GameOverUI::gemsLabel)
         .Add("tapToContinueObj", &GameOverUI::tapToContinueObj)
         .Add("flyingGems", &GameOverUI::flyingGems)
+        .Add("glowImage", &GameOverUI::glowImage)
         .Add("lightsTr", &GameOverUI::lightsTr)
         .Add("bgImage", &GameOverUI::bgImage)
         .Add("transparentBGColor", &GameOverUI::transparentBGColor)
@@ -100,6 +104,7 @@ void GameOverUI::ApplyLook(EResultTone tone) {
     const Look& look = looks.at(tone);
     for (const Ref<SceneObject>& object : look.objects) object->SetActive(true);
     headerRibbon->SetSprite(look.ribbon);
+    glowImage->SetColor(look.glow);
     lightsTr->SetColor(look.lights);
 }
 

@@ -39,6 +39,7 @@ private:
         static void Describe(Fields<Look>& fields);
 
         Sprite ribbon;
+        Color glow;
         Color lights;
         std::vector<Ref<SceneObject>> objects;  // shown for this tone only
     };
@@ -66,6 +67,7 @@ private:
     Ref<Text> gemsLabel;
     Ref<SceneObject> tapToContinueObj;
     Ref<FlyingsGems> flyingGems;
+    Ref<Image> glowImage;
     Ref<Image> lightsTr;
     Ref<Image> bgImage;
     Color transparentBGColor{0, 0, 0, 0};

@@ -18,6 +18,7 @@
 #include "game/progression/tasks/tasks_service.h"
 #include "game/save/i_overlay_service.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/leaderboard/leaderboard_ui.h"
 
 namespace app {
 
@@ -62,6 +63,7 @@ void GameEntryPoint::InitParts() {
     Get<GameManager>().Init();
     Get<TasksService>().Init();
     Get<ChallengesUnlockService>().TryUnlockChallenges();
+    Get<LeaderboardUI>().Init();
 }
 
 }  // namespace app

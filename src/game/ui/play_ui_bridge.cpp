@@ -1,11 +1,12 @@
 #include "game/ui/play_ui_bridge.h"
 
-#include "game/ui/framework/base_popup.h"
 #include "game/ui/framework/run_display.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/hud/double_jump_tutorial.h"
 #include "game/ui/hud/game_play_ui.h"
+#include "game/ui/leaderboard/leaderboard_ui.h"
 #include "game/ui/menu/game_title.h"
+#include "game/ui/popups/endless_milestone_popup.h"
 
 namespace game {
 
@@ -21,11 +22,14 @@ void PlayUIBridge::ShowRateUs() {
     UIManager::Instance->ShowRateUs();
 }
 
-void PlayUIBridge::ShowMilestonePopup(float, MilestoneReward) {
-    UIManager::ShowPopup(EPopupType::EndlessMilestonePopup);
+void PlayUIBridge::ShowMilestonePopup(float distance, MilestoneReward reward) {
+    if (auto* popup = dynamic_cast<EndlessMilestonePopup*>(UIManager::ShowPopup(EPopupType::EndlessMilestonePopup)))
+        popup->Configure(distance, reward);
 }
 
-void PlayUIBridge::Update5And10Position() {}
+void PlayUIBridge::Update5And10Position() {
+    LeaderboardUI::Instance->Update5And10Position();
+}
 
 void PlayUIBridge::SetupUI() {
     if (GamePlayUI::Instance) GamePlayUI::Instance->SetupUI();

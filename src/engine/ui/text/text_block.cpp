@@ -1,12 +1,11 @@
 #include "engine/ui/text/text_block.h"
 
-#include <utf8proc.h>
-
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_painter.h"
+#include "engine/ui/text/unicode.h"
 
 namespace engine {
 namespace {
@@ -117,8 +116,7 @@ std::string TextBlock::ShownText() const {
 TextBlock::Layout& TextBlock::Shaped() const {
     if (_layout) return *_layout;
     RichText text = _markup ? RichText::FromMarkup(_text) : RichText::Plain(_text);
-    if (_upperCase)
-        for (char32_t& each : text.characters) each = utf8proc_toupper(static_cast<utf8proc_int32_t>(each));
+    if (_upperCase) text.characters = ToUpper(text.characters);
     const Asset<Font> font = _font ? _font : Font::Default();
     _layout = std::make_unique<Layout>(Layout{font, font->Shape(std::move(text)), font->LineHeight() * _lineSpacing});
     return *_layout;

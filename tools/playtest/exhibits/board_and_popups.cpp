@@ -1,0 +1,95 @@
+#include "game/data/i_endless_mode.h"
+#include "game/data/i_game_data_service.h"
+#include "game/data/i_game_modes_service.h"
+#include "game/data/i_leaderboard_service.h"
+#include "game/play/play_ui.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/leaderboard/leaderboard_ui.h"
+#include "playtest/gallery.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+void ShootSettled(Gallery& gallery, const std::string& name) {
+    gallery.Wait(0.5);
+    gallery.Shoot(name);
+}
+
+void Back(Gallery& gallery) {
+    gallery.Do("key escape");
+    gallery.Wait(0.3);
+}
+
+const Exhibit leaderboard("leaderboard", Exhibit::kEveryShape, [](Gallery& gallery) {
+    gallery.ReachMenu();
+    IGameDataService& data = gallery.Get<IGameDataService>();
+    LeaderboardUI& board = gallery.Get<LeaderboardUI>();
+    data.GameModesService().SetModePlayed(GameMode::Endless);
+    data.LeaderboardService().SetPlayerNickname("Flipper");
+    const auto setRecord = [&](float metres) {
+        board.Show();
+        data.EndlessMode().IsNewEndlessRecord(metres);
+    };
+
+    for (const auto& [name, metres] : {std::pair{"unlisted", 12.f}, {"listed", 91.f}, {"leading", 1480.f}}) {
+        setRecord(metres);
+        board.Show();
+        ShootSettled(gallery, name);
+        gallery.Do("background 604800");
+        ShootSettled(gallery, std::string("reward_") + name);
+        gallery.Click("tapToContinueBtn");
+    }
+    setRecord(120);
+    board.SortPlayers();
+    ShootSettled(gallery, "moved_up");
+});
+
+const Exhibit popups("popups", Exhibit::kEveryShape, [](Gallery& gallery) {
+    gallery.ReachMenu();
+    UIManager::ShowPopup(EPopupType::NicknamePopup);
+    ShootSettled(gallery, "nickname");
+    gallery.Do("type Crap");
+    gallery.Shoot("nickname_typed");
+    gallery.Click("okBtn");
+    ShootSettled(gallery, "nickname_refused");
+    Back(gallery);
+    Back(gallery);
+    Back(gallery);
+    gallery.Shoot("quit");
+    Back(gallery);
+
+    UIManager::ShowPopup(EPopupType::NoInternetPopup);
+    gallery.Wait(1);
+    ShootSettled(gallery, "no_internet");
+    gallery.Wait(2);
+
+    gallery.Get<IPlayUI>().ShowMilestonePopup(150, {EMilestoneRewardType::Gems, 25});
+    ShootSettled(gallery, "milestone_gems");
+    gallery.Get<IPlayUI>().ShowMilestonePopup(1200, {EMilestoneRewardType::Lives, 1});
+    gallery.Click("_continueBtn");
+    ShootSettled(gallery, "milestone_life_continued");
+});
+
+const Exhibit settings("settings", Exhibit::kEveryShape, [](Gallery& gallery) {
+    gallery.ReachMenu();
+    gallery.Click("settingsBtn");
+    ShootSettled(gallery, "new_player");
+    gallery.Click("rateButton");
+    ShootSettled(gallery, "rate");
+    gallery.Click("star4");
+    gallery.Shoot("rate_chosen");
+    Back(gallery);
+
+    gallery.Click("_vibroSlider");
+    gallery.Click("_signInButton");
+    gallery.Wait(1);
+    gallery.Click("settingsBtn");
+    ShootSettled(gallery, "signed_in");
+    gallery.Click("_syncButton");
+    gallery.Shoot("syncing");
+});
+
+}  // namespace
+}  // namespace playtest

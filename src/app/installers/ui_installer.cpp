@@ -28,7 +28,9 @@ private:
 static const Registered<UIInstaller> registered;
 
 void UIInstaller::Describe(Fields<UIInstaller>& fields) {
-    fields.Add("_uiRoot", &UIInstaller::_uiRoot).Add("_uiManager", &UIInstaller::_uiManager).Add("_leaderboard", &UIInstaller::_leaderboard);
+    fields.Add("_uiRoot", &UIInstaller::_uiRoot)
+        .Add("_uiManager", &UIInstaller::_uiManager)
+        .Add("_leaderboard", &UIInstaller::_leaderboard);
 }
 
 void UIInstaller::InstallBindings(Scope& scope) {

@@ -28,22 +28,14 @@ const Exhibit leaderboard("leaderboard", Exhibit::kEveryShape, [](Gallery& galle
     LeaderboardUI& board = gallery.Get<LeaderboardUI>();
     data.GameModesService().SetModePlayed(GameMode::Endless);
     data.LeaderboardService().SetPlayerNickname("Flipper");
-    const auto setRecord = [&](float metres) {
-        board.Show();
-        data.EndlessMode().IsNewEndlessRecord(metres);
-    };
-
     for (const auto& [name, metres] : {std::pair{"unlisted", 12.f}, {"listed", 91.f}, {"leading", 1480.f}}) {
-        setRecord(metres);
+        data.EndlessMode().IsNewEndlessRecord(metres);
         board.Show();
         ShootSettled(gallery, name);
         gallery.Do("background 604800");
         ShootSettled(gallery, std::string("reward_") + name);
         gallery.Click("tapToContinueBtn");
     }
-    setRecord(120);
-    board.SortPlayers();
-    ShootSettled(gallery, "moved_up");
 });
 
 const Exhibit popups("popups", Exhibit::kEveryShape, [](Gallery& gallery) {

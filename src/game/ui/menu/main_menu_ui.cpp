@@ -20,6 +20,7 @@
 #include "game/ui/framework/layout_adjusters.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/hud/endless_health.h"
+#include "game/ui/leaderboard/leaderboard_ui.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -153,6 +154,7 @@ void MainMenuUI::UpdateLeaderboardButtonVisual() {
 }
 
 void MainMenuUI::ToggleEndlessLobby(bool isEndless) {
+    if (!isEndless) LeaderboardUI::Instance->Hide();
     leaderboardBtn->Object().SetActive(isEndless);
     if (_gameDataService->LeaderboardService().PlayerNickname().empty())
         UIManager::ShowPopup(EPopupType::NicknamePopup);
@@ -217,7 +219,11 @@ void MainMenuUI::EnteredGameModes() {
 
 void MainMenuUI::OnLeaderboardBtnClicked() {
     if (!_gameDataService->EndlessMode().EndlessModePlayed()) return;
-    if (!_gameDataService->LeaderboardService().IsPlayerNicknameSet()) UIManager::ShowPopup(EPopupType::NicknamePopup);
+    const ILeaderboardService& leaderboard = _gameDataService->LeaderboardService();
+    if (leaderboard.IsPlayerNicknameSet()) return LeaderboardUI::Instance->Show();
+    UIManager::ShowPopup(EPopupType::NicknamePopup, [&leaderboard] {
+        if (leaderboard.IsPlayerNicknameSet()) LeaderboardUI::Instance->Show();
+    });
 }
 
 void MainMenuUI::OnShopBtnClick() {

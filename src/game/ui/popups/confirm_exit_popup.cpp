@@ -20,7 +20,9 @@ private:
 static const Registered<ConfirmExitPopup> registered;
 
 void ConfirmExitPopup::Describe(Fields<ConfirmExitPopup>& fields) {
-    fields.Base<BasePopup>().Add("yesButton", &ConfirmExitPopup::yesButton).Add("noButton", &ConfirmExitPopup::noButton);
+    fields.Base<BasePopup>()
+        .Add("yesButton", &ConfirmExitPopup::yesButton)
+        .Add("noButton", &ConfirmExitPopup::noButton);
 }
 
 void ConfirmExitPopup::OnCreate() {

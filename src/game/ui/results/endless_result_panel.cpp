@@ -8,9 +8,9 @@
 #include "game/data/saturate.h"
 #include "game/play/bottle/bottle_control.h"
 #include "game/progression/challenges/challenges_unlock_service.h"
-#include "game/progression/notifications/notification_service.h"
 #include "game/ui/framework/display_format.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/leaderboard/leaderboard_ui.h"
 
 namespace game {
 namespace {
@@ -28,11 +28,10 @@ void EndlessResultPanel::Describe(Fields<EndlessResultPanel>& fields) {
 }
 
 void EndlessResultPanel::Construct(const ResultServices& services, const RewardSettingsAsset& rewardSettings,
-                                   ChallengesUnlockService& challengesUnlock, NotificationService& notifications) {
+                                   ChallengesUnlockService& challengesUnlock) {
     ResultPanel::Construct(services);
     rewardSettingsAsset = &rewardSettings;
     _challengesUnlockService = &challengesUnlock;
-    _notificationService = &notifications;
 }
 
 RunResult EndlessResultPanel::Settle(bool) {
@@ -42,6 +41,7 @@ RunResult EndlessResultPanel::Settle(bool) {
     const int reward = PayDistanceReward(distance);
     endlessTravelledDistance->SetText(FormatDistance(distance));
     const bool isRecord = KeepRecord(distance);
+    LeaderboardUI::Instance->Update5And9Position();
     UpdateStanding();
     ReportLevelFailed();
     bool unlockedHardChallenge = false;
@@ -69,9 +69,8 @@ bool EndlessResultPanel::KeepRecord(float distance) {
 }
 
 void EndlessResultPanel::UpdateStanding() {
-    const IEndlessMode& endless = GameData().EndlessMode();
-    if (endless.EndlessModeRecord() > 0 && endless.LastPlayerPosition() > 0)
-        _notificationService->PrepareLeaderboard12hNotification("leaderboard_12h");
+    LeaderboardUI::Instance->SortPlayers();
+    LeaderboardUI::Instance->RemindOfStanding();
 }
 
 bool EndlessResultPanel::TryUnlockAnything() {
@@ -82,6 +81,7 @@ bool EndlessResultPanel::TryUnlockAnything() {
             UIManager::ShowScreen(EScreenType::ChallengeUnlockedUI);
             return true;
         }
+        LeaderboardUI::Instance->Show();
     }
     UpdateStanding();
     return false;

@@ -11,14 +11,13 @@ class Text;
 namespace game {
 
 class ChallengesUnlockService;
-class NotificationService;
 
 // An endless run: pays for its distance, keeps the record, and announces what a record has unlocked.
 class EndlessResultPanel : public ResultPanel {
 public:
     static void Describe(Fields<EndlessResultPanel>& fields);
     void Construct(const ResultServices& services, const RewardSettingsAsset& rewardSettings,
-                   ChallengesUnlockService& challengesUnlock, NotificationService& notifications);
+                   ChallengesUnlockService& challengesUnlock);
 
     RunResult Settle(bool won) override;
     bool TryUnlockAnything() override;
@@ -35,7 +34,6 @@ private:
 
     const RewardSettingsAsset* rewardSettingsAsset = nullptr;
     ChallengesUnlockService* _challengesUnlockService = nullptr;
-    NotificationService* _notificationService = nullptr;
     bool needToShowChallengePopup = false;
 };
 

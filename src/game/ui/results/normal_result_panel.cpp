@@ -12,6 +12,7 @@
 #include "game/play/flow/game_manager.h"
 #include "game/play/world/world_control.h"
 #include "game/ui/framework/rewarded_ads.h"
+#include "game/ui/leaderboard/leaderboard_ui.h"
 #include "game/ui/results/loss_report.h"
 #include "platform/analytics_sdk.h"
 #include "platform/preferences.h"
@@ -66,12 +67,14 @@ RunResult NormalResultPanel::HandleNormalWin() {
     Run().ResetFailCount();
     EndTries(true);
     ShowNextLocation();
+    LeaderboardUI::Instance->Update2And3Position();
     return {.header = "LEVEL COMPLETED!", .tone = EResultTone::Won, .gems = Manager().GemsReward()};
 }
 
 RunResult NormalResultPanel::HandleNormalLose() {
     Run().IncreaseFailCount();
     GameData().TaskProgressService().DropFirstTryFlag();
+    LeaderboardUI::Instance->Update8And10Position();
     ReportLevelFailed();
     const int percent = PercentReached(*_display);
     progressImage->SetFillAmount(static_cast<float>(percent) / 100);
@@ -124,6 +127,7 @@ void NormalResultPanel::SkipLevel() {
                                        {"level_number", world.CurrentWorldProgressLevel()}});
     EndTries(false);
     Manager().IncreaseLevel();
+    LeaderboardUI::Instance->Update5And10Position();
 }
 
 void NormalResultPanel::OnReplayBtnClicked() {

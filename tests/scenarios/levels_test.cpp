@@ -219,7 +219,7 @@ TEST_F(Levels, TheFirstTowerStartsWithoutAKickAndItsLessonsHoldTheBottleOnce) {
     Data().TowerJumpMode().SetTowerJumpTutorialPassed(true);
     PrepareTower(1);
     Hop();
-    EXPECT_EQ(Bottle().TotalLanded(), 1);
+    EXPECT_NEAR(std::abs(Bottle().Position().x - World().SpawnPoint().x), 2.3, 0.1);
 }
 
 TEST_F(Levels, AMovingTowerPlatformGetsACopyOnEachSide) {

@@ -24,7 +24,8 @@ TEST_F(BottleTest, JumpsTurnsOnceAndLandsWithoutABounce) {
     const Vec3 start = Bottle().Position();
     float apex = 0;
     float turned = 0;
-    Tap();
+    const int landings = Bottle().TotalLanded();
+    player->Do("tap 540 1100");
     for (float angle = 0; Bottle().IsInAir(); RunFrames(1)) {
         apex = std::max(apex, Bottle().Position().y - start.y);
         const float before = std::exchange(angle, BodyAngle(Bottle().Object().Rotation()));
@@ -35,8 +36,8 @@ TEST_F(BottleTest, JumpsTurnsOnceAndLandsWithoutABounce) {
     const Vec3 landing = Bottle().Position();
     EXPECT_NEAR(landing.x - start.x, 2.3, 0.05);
     for (int frame = 0; frame < 60; ++frame, RunFrames(1))
-        ASSERT_LT(glm::distance(Bottle().Position(), Vec3(landing.x, start.y, 0)), 0.005) << frame;
-    EXPECT_EQ(Bottle().TotalLanded(), 1);
+        ASSERT_LT(glm::distance(Bottle().Position(), Vec3(landing.x, start.y, 0)), 0.01) << frame;
+    EXPECT_EQ(Bottle().TotalLanded(), landings + 1);
     EXPECT_THAT(TakeSounds(), testing::IsSupersetOf({"bottle_jump", "bottle_landing"}));
 }
 

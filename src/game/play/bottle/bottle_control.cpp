@@ -77,6 +77,7 @@ void BottleControl::Init() {
 void BottleControl::OnFrame() {
     if (!_isInitialized || _states.Current() == State::Undefined) return;
     UpdateStatus();
+    UpdateVisibility();
     HandleDeveloperKeys();
     if (!IsDead() && HasFallenOut()) TryHandlePossibleDeath(nullptr);
     if (_run->IsMode(GameMode::TowerJump)) WrapAtScreenEdges();
@@ -96,6 +97,17 @@ void BottleControl::UpdateStatus() {
     }
     _status.isLanded = !_isInAir;
     _statusPublished.Raise(_status);
+}
+
+void BottleControl::UpdateVisibility() {
+    const bool visible = Rect{Vec2(0), Screen::Size()}.Contains(ScreenPosition());
+    if (std::exchange(_isVisible, visible) == visible) return;
+    Log::Info("Bottle.OnVisibilityChanged{0}", visible);
+    OnVisibilityChanged.Raise(visible);
+}
+
+Vec3 BottleControl::ScreenPosition() const {
+    return _cameras->GetActiveCamera().WorldToScreenPoint(Position());
 }
 
 void BottleControl::HandleDeveloperKeys() {
@@ -200,9 +212,8 @@ void BottleControl::Land() {
 }
 
 bool BottleControl::HasFallenOut() {
-    const float screenY = _cameras->GetActiveCamera().WorldToScreenPoint(Position()).y;
     const bool bannerShown = IAdsController::Instance && IAdsController::Instance->BannerEnabled();
-    return _screenBottom.IsBelow(screenY, bannerShown) || Position().y < kBelowTheWorld;
+    return _screenBottom.IsBelow(ScreenPosition().y, bannerShown) || Position().y < kBelowTheWorld;
 }
 
 void BottleControl::TryHandlePossibleDeath(Ref<SceneObject> killerObject) {
@@ -243,7 +254,7 @@ void BottleControl::WrapAtScreenEdges() {
         return;
     }
     const Camera& camera = _cameras->GetActiveCamera();
-    const Vec3 onScreen = camera.WorldToScreenPoint(Position());
+    const Vec3 onScreen = ScreenPosition();
     const float width = Screen::Size().x;
     if (onScreen.x < 0) TeleportToX(camera.ScreenToWorldPoint({width, 0, onScreen.z}).x - kWrapInset);
     if (onScreen.x > width) TeleportToX(camera.ScreenToWorldPoint({0, 0, onScreen.z}).x + kWrapInset);

@@ -83,6 +83,7 @@ public:
     Event<> OnBottleCrashed;
     Event<float> OnDistance;  // whenever it grows
     Event<> OnSafeLand;
+    Event<bool> OnVisibilityChanged;  // it has come onto the screen, or left it
     Event<> OnLandJump;  // a forward kick from the ground
 
     bool CanJump = true;
@@ -101,9 +102,11 @@ private:
     void Fly();
     void Land();
     void UpdateStatus();
+    void UpdateVisibility();
     void HandleDeveloperKeys();
     void WrapAtScreenEdges();
     void TeleportToX(float x);
+    Vec3 ScreenPosition() const;
     bool HasFallenOut();
     void TryHandlePossibleDeath(Ref<SceneObject> killerObject);
     bool SurviveOnSpareLife(Ref<SceneObject> killerObject, float delay);
@@ -144,6 +147,7 @@ private:
     bool _isInAir = false;
     bool _freeze = false;
     bool _landedOnGround = false;
+    bool _isVisible = true;
     bool _slowMotion = false;
     bool _isInitialized = false;
 };

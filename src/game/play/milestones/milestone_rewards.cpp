@@ -49,8 +49,8 @@ void MilestoneRewards::TryShowMilestonePopup() {
     if (!distance) return;
     const MilestoneReward reward = _milestoneService.GetLandedMilestoneReward();
     CollectMilestoneReward(reward);
-    if (_ui) _ui->ShowMilestonePopup(*distance, reward);
     _milestoneService.AdvanceMilestone(Interval());
+    if (_ui) _ui->ShowMilestonePopup(*distance, reward);
 
     const Ref<EndlessMilestone> milestone = _milestoneService.LandedMilestone();
     if (!milestone) return;

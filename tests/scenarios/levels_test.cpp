@@ -73,7 +73,10 @@ TEST_F(Levels, ATapRightAfterALevelWasBuiltDoesNotStartIt) {
 TEST_F(Levels, TheFloorLosesForGoodAndAReviveReturnsToTheCheckpoint) {
     Launch();
     PrepareLevel(1);
+    Hop();
+    EXPECT_FALSE(Flow().NeedRevive());
     PlayToTheEnd();
+    EXPECT_TRUE(Flow().NeedRevive());
     EXPECT_TRUE(Bottle().IsDead());
     EXPECT_TRUE(Context().TouchedGround);
     EXPECT_NEAR(Attempt().ProgressControl().CurrentProgressNormalized(), 0.5, 0.03);
@@ -220,6 +223,16 @@ TEST_F(Levels, TheFirstTowerStartsWithoutAKickAndItsLessonsHoldTheBottleOnce) {
     PrepareTower(1);
     Hop();
     EXPECT_NEAR(std::abs(Bottle().Position().x - World().SpawnPoint().x), 2.3, 0.1);
+}
+
+TEST_F(Levels, LoudspeakersPlayOneClipInTenSeconds) {
+    Launch();
+    TakeSounds();
+    for (const size_t clips : {1, 0, 1}) {
+        Flow().PlayLoudspeaker();
+        RunSeconds(5.1);
+        EXPECT_EQ(TakeSounds().size(), clips);
+    }
 }
 
 TEST_F(Levels, AMovingTowerPlatformGetsACopyOnEachSide) {

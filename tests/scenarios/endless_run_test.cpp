@@ -23,7 +23,8 @@ public:
     void OnEndlessBlockReachedEvent(const std::string& id, const std::string& previousId, float start, int) override {
         blocks.push_back(fmt::format("{} after {} at {:.1f}", id, previousId, start));
     }
-    void OnEndlessLifeLostEvent(const std::string& id, const std::string&, float, float, int number, int first) override {
+    void OnEndlessLifeLostEvent(const std::string& id, const std::string&, float, float, int number,
+                                int first) override {
         losses.push_back(fmt::format("loss {} in {}{}", number, id, first ? ", its first" : ""));
     }
     void OnEndlessMilestoneRewardEvent(EMilestoneRewardType type, int lives) override {
@@ -191,7 +192,8 @@ TEST_F(EndlessRun, TheTutorialSkipsTheRoomsPassedAndCountsOnlyEndlessLandings) {
 }
 
 TEST_F(EndlessRun, ALongTutorialHoldsAMilestoneRoom) {
-    Assets::Provide("settings/endless_tutorial", R"({"type": "TutorialSettings", "TutorialBlocks": [{"worldType": "House",
+    Assets::Provide("settings/endless_tutorial",
+                    R"({"type": "TutorialSettings", "TutorialBlocks": [{"worldType": "House",
         "rooms": ["runway/attic", "runway/attic", "runway/attic", "runway/attic", "runway/attic", "runway/attic"]}]})");
     Launch();
     EXPECT_THAT(Rooms(), testing::Contains("milestone").Times(1));

@@ -39,7 +39,7 @@ TEST_F(Levels, TapsCarryTheBottleToTheFinishWithTheCameraBehindIt) {
     PrepareLevel(0);
     EXPECT_THAT(Rooms(), ElementsAre("empty", "level", "empty", "empty"));
     for (int taps = 0; taps < 5; ++taps) {
-        player->Do("tap 540 1100");
+        TapAt(540);
         EXPECT_EQ(Bottle().Jumps(), 1);
         WaitForLanding();
         EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(Bottle().Position()).x, 1080 / 4, 20);
@@ -160,7 +160,7 @@ TEST_F(Levels, ATowerWrapsAtTheEdgesGivesStarsAndIsWonAtTheTop) {
     PrepareTower();
     const float middle = World().CameraPoint().x;
     const auto jump = [&](int tapX) {
-        player->Do(fmt::format("tap {} 1100", tapX));
+        TapAt(tapX);
         WaitForLanding();
         return Bottle().Position().x - middle;
     };
@@ -187,7 +187,7 @@ TEST_F(Levels, OnATabletATowersWallsWrapTheBottle) {
     Launch(options);
     PrepareTower();
     for (int taps = 0; taps < 2; ++taps) {
-        player->Do("tap 1200 1200");
+        TapAt(1200);
         WaitForLanding();
     }
     EXPECT_NEAR(Bottle().Position().x - World().CameraPoint().x, 4.6 - 6.5, 0.3);

@@ -45,6 +45,11 @@ protected:
         Attempt().Backdrop_PointerDown();
         Flow().BackDropClick();
     }
+    // A real finger, down and up again: the main menu starts the level only when it lifts.
+    void TapAt(int x) {
+        player->Do(fmt::format("tap {} 1100", x));
+        RunFrames(1);
+    }
     void WaitForLanding() {
         player->WaitUntil([] { return !Bottle().IsInAir(); }, 5);
         RunFrames(3);

@@ -25,7 +25,7 @@ TEST_F(BottleTest, JumpsTurnsOnceAndLandsWithoutABounce) {
     float apex = 0;
     float turned = 0;
     const int landings = Bottle().TotalLanded();
-    player->Do("tap 540 1100");
+    TapAt(540);
     for (float angle = 0; Bottle().IsInAir(); RunFrames(1)) {
         apex = std::max(apex, Bottle().Position().y - start.y);
         const float before = std::exchange(angle, BodyAngle(Bottle().Object().Rotation()));

@@ -61,7 +61,8 @@ TEST_F(PerfectLanding, IsLostByLeavingBeforeTheVerdict) {
 }
 
 TEST_F(PerfectLanding, ACrystalPaysWithoutAStreak) {
-    Coordinator().HandleZoneTriggered(Build(R"({"CristalCollectable": {"cristalVisual": "."}})").Get<CristalCollectable>());
+    Coordinator().HandleZoneTriggered(
+        Build(R"({"CristalCollectable": {"cristalVisual": "."}})").Get<CristalCollectable>());
     EXPECT_EQ(Gems(), 1);
     EXPECT_EQ(Coordinator().CurrentStreak(), 0);
 }

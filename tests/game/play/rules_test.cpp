@@ -25,7 +25,7 @@ TEST(Flip, TurnsAtLeastAQuarterAndEndsUpright) {
         bool inAir;
         float turn;
     } cases[] = {
-        {0, Forward, false, 360},  {300, Forward, false, 420}, {270, Forward, false, 90},  {120, Forward, true, 600},
+        {0, Forward, false, 360},  {300, Forward, false, 420},   {270, Forward, false, 90},   {120, Forward, true, 600},
         {0, Backward, false, 360}, {300, Backward, false, -300}, {120, Backward, true, -120},
     };
     for (const auto& c : cases) {
@@ -40,7 +40,8 @@ TEST(Flip, TurnsAtLeastAQuarterAndEndsUpright) {
 }
 
 TEST(Landing, NeedsASurfaceThatFacesUp) {
-    const std::pair<float, bool> cases[] = {{15, false}, {16, true}, {90, true}, {164, true}, {165, false}, {-90, false}};
+    const std::pair<float, bool> cases[] = {{15, false}, {16, true},   {90, true},
+                                            {164, true}, {165, false}, {-90, false}};
     for (const auto& [degrees, isLanding] : cases)
         EXPECT_EQ(IsLandingNormal(FromEuler({0, 0, degrees}) * Vec3(1, 0, 0)), isLanding) << degrees;
 }
@@ -84,8 +85,9 @@ TEST(GemsReward, ARecordImprovesAllThatTheChallengeMeasures) {
         ChallengeResult before, after;
         std::optional<bool> isRecord;
     } cases[] = {
-        {Time, {0, 0}, {9, 5}, std::nullopt},  {Time, {9, 5}, {8, 5}, true},          {Time, {9, 5}, {9, 4}, false},
-        {Jumps, {9, 5}, {9, 4}, true},         {TimeAndJumps, {9, 5}, {8, 5}, false}, {TimeAndJumps, {9, 5}, {8, 4}, true},
+        {Time, {0, 0}, {9, 5}, std::nullopt},  {Time, {9, 5}, {8, 5}, true},
+        {Time, {9, 5}, {9, 4}, false},         {Jumps, {9, 5}, {9, 4}, true},
+        {TimeAndJumps, {9, 5}, {8, 5}, false}, {TimeAndJumps, {9, 5}, {8, 4}, true},
         {None, {9, 5}, {8, 4}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(IsRepeatedWinARecord(c.type, c.before, c.after), c.isRecord) << &c - cases;
@@ -158,7 +160,8 @@ TEST_F(LevelData, ABrokenTableNamesItsFileAndLine) {
     WorldData park;
     park.worldType = WorldType::Park;
     park.randomRooms.roomTemplates.resize(2);
-    for (const std::string line : {"", "[1]", "{\"roomsIndexes\":[]}", "{\"roomsIndexes\":[\"a\"]}", "{\"roomsIndexes\":[2]}"}) {
+    for (const std::string line :
+         {"", "[1]", "{\"roomsIndexes\":[]}", "{\"roomsIndexes\":[\"a\"]}", "{\"roomsIndexes\":[2]}"}) {
         folder.Write("ParkRandomLevels.json", "{\"roomsIndexes\":[1]}\n" + line + "\n");
         EXPECT_THAT([&] { RandomLevelsData::Check(RandomLevelsData::Load(WorldType::Park), park); },
                     ThrowsMessage<AssetError>(HasSubstr("ParkRandomLevels.json: line 2")))

@@ -84,7 +84,7 @@ public:
     Event<float> OnDistance;  // whenever it grows
     Event<> OnSafeLand;
     Event<bool> OnVisibilityChanged;  // it has come onto the screen, or left it
-    Event<> OnLandJump;  // a forward kick from the ground
+    Event<> OnLandJump;               // a forward kick from the ground
 
     bool CanJump = true;
     int TeleportSkipFrames = 0;  // frames without the edge wrap, while a camera settles

@@ -20,6 +20,7 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
 
     // False when the store could not be written: the failure is logged, the stored copy is as it was, and the
     // changes stay in memory for the next attempt.

@@ -1,69 +1,17 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
 #include "support/services_test.h"
+#include "support/web_server.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace support;
 using testing::HasSubstr;
-
-// Serves one connection on the loopback interface, from a thread of its own.
-class Server {
-public:
-    explicit Server(std::function<void(int connection)> serve) {
-        std::signal(SIGPIPE, SIG_IGN);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(::bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-        ::listen(_socket, 1);
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this, serve] {
-            const int connection = ::accept(_socket, nullptr, nullptr);
-            if (connection < 0) return;
-            serve(connection);
-            ::close(connection);
-        });
-    }
-    ~Server() {
-        ::shutdown(_socket, SHUT_RDWR);
-        _thread.join();
-        ::close(_socket);
-    }
-
-    std::string Url(const std::string& scheme = "http") const {
-        return scheme + "://127.0.0.1:" + std::to_string(_port) + "/mycountry";
-    }
-
-private:
-    int _socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    int _port = 0;
-    std::thread _thread;
-};
-
-std::string Reply(const std::string& status, const std::string& body) {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
-void StallUntilHungUp(int connection) {
-    char request[4096];
-    while (::read(connection, request, sizeof request) > 0) continue;
-}
-
-auto Answering(const std::string& reply) {
-    return [reply](int connection) {
-        char request[4096];
-        if (::read(connection, request, sizeof request) > 0) ::send(connection, reply.data(), reply.size(), 0);
-    };
-}
 
 template <class T>
 std::unique_ptr<T, void (*)(T*)> Owned(T* object, void (*release)(T*)) {

@@ -4,6 +4,7 @@
 #include "app/installers/services_installer.h"
 #include "app/startup/application_initializer.h"
 #include "app/static_data_service.h"
+#include "consent/user_consent_manager.h"
 #include "game/data/game_data_service.h"
 #include "game/play/flow/run_context.h"
 #include "game/progression/notifications/notification_service.h"
@@ -57,6 +58,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Bind<LateAuthRestartService>();
     scope.Bind<LateSyncRestartService>();
     scope.Bind<NotificationService>();
+    scope.Bind<consent::UserConsentManager>().AlsoAs<consent::IConsentFlow>();
     scope.Bind<ApplicationIdentity>();
     scope.Bind<ApplicationInitializer>();
     InstallServices(scope);

@@ -1,5 +1,6 @@
 #include "game/ui/framework/ui_manager.h"
 
+#include "consent/user_consent_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
@@ -20,6 +21,20 @@ namespace {
 const Registered<UIManager> registered;
 
 constexpr double kResultDelaySeconds = 0.5;
+
+Task BlockBackKeyDuring(Routine shown) {
+    AndroidBackCoordinator::PushAndroidBackBlock();
+    while (shown.IsRunning()) co_await NextFrame();
+    AndroidBackCoordinator::PopAndroidBackBlock();
+}
+
+// On the consent manager, which outlives the scene, so that a reload cannot leave the key blocked.
+void ShowWithBackKeyBlocked(const std::function<Routine(consent::UserConsentManager&)>& show) {
+    Guarded([&] {
+        consent::UserConsentManager& manager = *consent::UserConsentManager::Instance;
+        manager.Start(BlockBackKeyDuring(show(manager)));
+    });
+}
 
 }  // namespace
 
@@ -112,6 +127,14 @@ void UIManager::ShowWaitingScreen() {
 
 void UIManager::HideWaitingScreen() {
     if (Instance && Instance->waitingScreen) Instance->waitingScreen->Hide();
+}
+
+void UIManager::ShowGdprInGameUIWithAndroidBackBlocked(bool fromSettings, std::string_view languageCode) {
+    ShowWithBackKeyBlocked([&](auto& manager) { return manager.ShowGdprInGameUI(fromSettings, languageCode); });
+}
+
+void UIManager::ShowCmpFromSettingsWithAndroidBackBlocked() {
+    ShowWithBackKeyBlocked([](auto& manager) { return manager.ShowCmpFromSettings(); });
 }
 
 void UIManager::HideReviveScreen() {

@@ -44,6 +44,10 @@ public:
     static void ShowWaitingScreen();
     static void HideWaitingScreen();
 
+    // The back key is swallowed until the window or the form is gone.
+    static void ShowGdprInGameUIWithAndroidBackBlocked(bool fromSettings, std::string_view languageCode = {});
+    static void ShowCmpFromSettingsWithAndroidBackBlocked();
+
     void ShowRateUs(Action onClose = {}) { ShowPopup(EPopupType::RateUsPopup, std::move(onClose)); }
     void HideReviveScreen();
     // After a moment, the result or the offer of a second chance. A win is paid here.

@@ -111,6 +111,11 @@ void FilePreferences::DeleteKey(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) _changed = true;
 }
 
+void FilePreferences::DeleteAll() {
+    _changed |= !_values.empty();
+    _values.clear();
+}
+
 bool FilePreferences::Save() {
     if (!_changed) return true;
     const std::string content = Print(_values);

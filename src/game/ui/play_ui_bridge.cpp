@@ -6,6 +6,7 @@
 #include "game/ui/hud/game_play_ui.h"
 #include "game/ui/leaderboard/leaderboard_ui.h"
 #include "game/ui/menu/game_title.h"
+#include "game/ui/modes/tower_jump_tutorial.h"
 #include "game/ui/popups/endless_milestone_popup.h"
 
 namespace game {
@@ -63,16 +64,27 @@ void PlayUIBridge::ShowDoubleJumpTutorial(bool show) {
     DoubleJumpTutorial::ShowDoubleJumpTutorial.Raise(show);
 }
 
-void PlayUIBridge::ShowTowerJumpTutorial(TowerJumpTutorialType, Ref<SceneObject>) {}
+void PlayUIBridge::ShowTowerJumpTutorial(TowerJumpTutorialType step, Ref<SceneObject> coin) {
+    const Ref<TowerJumpTutorial> tutorial = TowerJumpTutorial::Instance;
+    if (!tutorial) return;
+    switch (step) {
+        case TowerJumpTutorialType::LeftSide: return tutorial->ShowLeftTutorial();
+        case TowerJumpTutorialType::RightSide: return tutorial->ShowRightTutorial();
+        case TowerJumpTutorialType::OffScreen: return tutorial->ShowOffScreenTutorial();
+        case TowerJumpTutorialType::Coin: return tutorial->ShowCoinTutorial(coin);
+    }
+}
 
-void PlayUIBridge::DisableTowerJumpTutorial() {}
+void PlayUIBridge::DisableTowerJumpTutorial() {
+    if (TowerJumpTutorial::Instance) TowerJumpTutorial::Instance->DisableTutorial();
+}
 
 bool PlayUIBridge::IsLeftTutorialEnabled() const {
-    return false;
+    return TowerJumpTutorial::Instance && TowerJumpTutorial::Instance->IsLeftTutorialEnabled();
 }
 
 bool PlayUIBridge::IsRightTutorialEnabled() const {
-    return false;
+    return TowerJumpTutorial::Instance && TowerJumpTutorial::Instance->IsRightTutorialEnabled();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/hud/endless_health.h"
 #include "game/ui/leaderboard/leaderboard_ui.h"
+#include "game/ui/modes/game_modes_screen.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -238,7 +239,7 @@ void MainMenuUI::OnSettingsBtnClick() {
 bool MainMenuUI::HandleAndroidBack() {
     switch (_run->CurrentGameMode()) {
         case GameMode::Normal: OnGameModesBtnClicked(); break;
-        case GameMode::TowerJump: UIManager::ShowScreen(EScreenType::GameModesScreen); break;
+        case GameMode::TowerJump: GameModesScreen::ShowTowerJumpLevels(); break;
         default: UIManager::ShowPopup(EPopupType::ConfirmExitPopup); break;
     }
     return true;

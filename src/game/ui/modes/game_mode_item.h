@@ -18,6 +18,9 @@ class GameManager;
 class GameModesScreen;
 class IGameDataService;
 
+// The endless record, in metres, that opens tower jump. Remote configuration may change it.
+int TowerJumpUnlockDistance(const platform::IPreferences& preferences);
+
 // The tile of a game mode. Its template has the locked look, which it loses once the endless record is long enough.
 class GameModeItem : public Component {
 public:

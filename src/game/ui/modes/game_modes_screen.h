@@ -31,6 +31,8 @@ public:
     int AndroidBackPriority() const override { return BackPriority::kMetaScreen; }
     bool HandleAndroidBack() override;
 
+    // Puts the screen on top, with its levels open.
+    static void ShowTowerJumpLevels();
     void OpenTowerJumpLevels();
     void CloseTowerJumpLevels();
     bool IsPreviousLevelCompleted(int levelIndex) const;

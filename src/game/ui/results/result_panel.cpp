@@ -8,11 +8,10 @@
 #include "game/data/i_task_progress_service.h"
 #include "game/save/save_load_coordinator.h"
 #include "game/ui/framework/ui_manager.h"
-#include "platform/preferences.h"
+#include "game/ui/modes/game_mode_item.h"
+#include "game/ui/modes/game_mode_unlocked_ui.h"
 
 namespace game {
-
-static constexpr int kTowerJumpUnlockMetres = 150;
 
 void ResultPanel::CountTask(ETaskType task, int amount) {
     GameData().TaskProgressService().UpdateDailyTaskProgression(task, amount);
@@ -33,12 +32,12 @@ void ResultPanel::ReportLevelFailed() {
 bool ResultPanel::TryAnnounceTowerJump() {
     constexpr GameMode mode = GameMode::TowerJump;
     IGameModesService& modes = GameData().GameModesService();
-    const auto distance =
-        static_cast<float>(Preferences().GetInt("tower_jump_unlock_distance", kTowerJumpUnlockMetres));
+    const auto distance = static_cast<float>(TowerJumpUnlockDistance(Preferences()));
     const bool isEarned = modes.IsModeUnlocked(mode) || GameData().EndlessMode().EndlessModeRecord() >= distance;
     if (!isEarned || modes.IsModeUnlockShown(mode) || modes.IsModePlayed(mode)) return false;
     modes.SetModeUnlockShown(mode);
-    UIManager::ShowScreen(EScreenType::GameModeUnlockedUI);
+    if (auto* screen = dynamic_cast<GameModeUnlockedUI*>(UIManager::ShowScreen(EScreenType::GameModeUnlockedUI)))
+        screen->Setup(false);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "game/ui/framework/rewarded_ads.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/hud/tower_jump_stars.h"
+#include "game/ui/modes/game_modes_screen.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,7 @@ void TowerJumpResultPanel::ContinueAfterUnlock(bool won) {
     if (won && Run().TowerJumpStars >= kAllStars) CountTask(ETaskType::completeTowerJumpLevelsMaxStars);
     if (won) CountTask(ETaskType::collectTowerJumpStars, Run().TowerJumpStars);
     UIManager::Instance->HideHUD();
-    UIManager::ShowScreen(EScreenType::GameModesScreen);
+    GameModesScreen::ShowTowerJumpLevels();
 }
 
 }  // namespace game

@@ -8,7 +8,10 @@ namespace game {
 static const Registered<RoomObjectResetter, Books, WoodStack, WoodStackPiece> registered;
 
 void RoomObjectResetter::Describe(Fields<RoomObjectResetter>& fields) {
-    fields.Add("resetPosition", &RoomObjectResetter::resetPosition).Add("resetRotation", &RoomObjectResetter::resetRotation).Add("resetRigidbody", &RoomObjectResetter::resetRigidbody).Add("rb", &RoomObjectResetter::rb);
+    fields.Add("resetPosition", &RoomObjectResetter::resetPosition)
+        .Add("resetRotation", &RoomObjectResetter::resetRotation)
+        .Add("resetRigidbody", &RoomObjectResetter::resetRigidbody)
+        .Add("rb", &RoomObjectResetter::rb);
 }
 
 void RoomObjectResetter::OnCreate() {

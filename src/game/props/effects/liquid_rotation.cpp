@@ -21,7 +21,11 @@ float NormalizeAngle(float angle) {
 }  // namespace
 
 void LiquidRotationConfig::Describe(Fields<LiquidRotationConfig>& fields) {
-    fields.Add("EnergyDamping", &LiquidRotationConfig::EnergyDamping).Add("LiquidFollowLerp", &LiquidRotationConfig::LiquidFollowLerp).Add("GravitationDamping", &LiquidRotationConfig::GravitationDamping).Add("GravitySpeed", &LiquidRotationConfig::GravitySpeed).Add("EnergyMultiplier", &LiquidRotationConfig::EnergyMultiplier);
+    fields.Add("EnergyDamping", &LiquidRotationConfig::EnergyDamping)
+        .Add("LiquidFollowLerp", &LiquidRotationConfig::LiquidFollowLerp)
+        .Add("GravitationDamping", &LiquidRotationConfig::GravitationDamping)
+        .Add("GravitySpeed", &LiquidRotationConfig::GravitySpeed)
+        .Add("EnergyMultiplier", &LiquidRotationConfig::EnergyMultiplier);
 }
 
 void LiquidRotation::Describe(Fields<LiquidRotation>& fields) {
@@ -37,7 +41,8 @@ void LiquidRotation::CalculateNewLiquidAngle(float delta) {
     _rotationUnclamped += delta;
     _rotationLerpUnclamped = Lerp(_rotationLerpUnclamped, _rotationUnclamped, Clamp01(Config.LiquidFollowLerp));
     _gravityKineticEnergy += EnergyDeltaFromGravity();
-    _liquidKineticEnergy = Config.EnergyDamping * (_liquidKineticEnergy + _gravityKineticEnergy * Config.GravitationDamping + delta);
+    _liquidKineticEnergy =
+        Config.EnergyDamping * (_liquidKineticEnergy + _gravityKineticEnergy * Config.GravitationDamping + delta);
     SetLiquidAngle(NormalizeAngle(-(_rotationLerpUnclamped + _liquidKineticEnergy * Config.EnergyMultiplier)));
 }
 

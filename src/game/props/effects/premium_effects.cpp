@@ -9,7 +9,9 @@ namespace game {
 static const Registered<PremiumBottle, PremiumBubbles> registered;
 
 void PremiumBottle::Describe(Fields<PremiumBottle>& fields) {
-    fields.Add("particles", &PremiumBottle::particles).Bindable("PlayParticles", &PremiumBottle::PlayParticles).Bindable("StopParticles", &PremiumBottle::StopParticles);
+    fields.Add("particles", &PremiumBottle::particles)
+        .Bindable("PlayParticles", &PremiumBottle::PlayParticles)
+        .Bindable("StopParticles", &PremiumBottle::StopParticles);
 }
 
 void PremiumBottle::OnFrame() {
@@ -27,7 +29,9 @@ void PremiumBottle::StopParticles() {
 }
 
 void PremiumBubbles::Describe(Fields<PremiumBubbles>& fields) {
-    fields.Add("premiumBubblesTemplate", &PremiumBubbles::premiumBubblesTemplate).Bindable("ShowBubbles", &PremiumBubbles::ShowBubbles).Bindable("HideBubbles", &PremiumBubbles::HideBubbles);
+    fields.Add("premiumBubblesTemplate", &PremiumBubbles::premiumBubblesTemplate)
+        .Bindable("ShowBubbles", &PremiumBubbles::ShowBubbles)
+        .Bindable("HideBubbles", &PremiumBubbles::HideBubbles);
 }
 
 void PremiumBubbles::ShowBubbles() {

@@ -10,7 +10,9 @@ namespace game::Vfx {
 static const Registered<SandClockTopSand, SandClockBottomSand, SandClockLandingAnimation> registered;
 
 void SandClockTopSand::Describe(Fields<SandClockTopSand>& fields) {
-    fields.Add("_topTexYOffset", &SandClockTopSand::_topTexYOffset).Add("_bottomTexYOffset", &SandClockTopSand::_bottomTexYOffset).Add("_meshRenderer", &SandClockTopSand::_meshRenderer);
+    fields.Add("_topTexYOffset", &SandClockTopSand::_topTexYOffset)
+        .Add("_bottomTexYOffset", &SandClockTopSand::_bottomTexYOffset)
+        .Add("_meshRenderer", &SandClockTopSand::_meshRenderer);
 }
 
 void SandClockTopSand::SetRatio(float ratio) {
@@ -19,7 +21,10 @@ void SandClockTopSand::SetRatio(float ratio) {
 }
 
 void SandClockBottomSand::Describe(Fields<SandClockBottomSand>& fields) {
-    fields.Add("_startPos", &SandClockBottomSand::_startPos).Add("_endPos", &SandClockBottomSand::_endPos).Add("_startScale", &SandClockBottomSand::_startScale).Add("_endScale", &SandClockBottomSand::_endScale);
+    fields.Add("_startPos", &SandClockBottomSand::_startPos)
+        .Add("_endPos", &SandClockBottomSand::_endPos)
+        .Add("_startScale", &SandClockBottomSand::_startScale)
+        .Add("_endScale", &SandClockBottomSand::_endScale);
 }
 
 void SandClockBottomSand::SetRatio(float ratio) {
@@ -28,7 +33,13 @@ void SandClockBottomSand::SetRatio(float ratio) {
 }
 
 void SandClockLandingAnimation::Describe(Fields<SandClockLandingAnimation>& fields) {
-    fields.Add("_duration", &SandClockLandingAnimation::_duration).Add("_topSand", &SandClockLandingAnimation::_topSand).Add("_bottomSand", &SandClockLandingAnimation::_bottomSand).Add("_sandParticles", &SandClockLandingAnimation::_sandParticles).Bindable("PlayAnim", &SandClockLandingAnimation::PlayAnim).Bindable("StopAnim", &SandClockLandingAnimation::StopAnim).Bindable("ResetAnim", &SandClockLandingAnimation::ResetAnim);
+    fields.Add("_duration", &SandClockLandingAnimation::_duration)
+        .Add("_topSand", &SandClockLandingAnimation::_topSand)
+        .Add("_bottomSand", &SandClockLandingAnimation::_bottomSand)
+        .Add("_sandParticles", &SandClockLandingAnimation::_sandParticles)
+        .Bindable("PlayAnim", &SandClockLandingAnimation::PlayAnim)
+        .Bindable("StopAnim", &SandClockLandingAnimation::StopAnim)
+        .Bindable("ResetAnim", &SandClockLandingAnimation::ResetAnim);
 }
 
 void SandClockLandingAnimation::PlayAnim() {

@@ -10,7 +10,10 @@ namespace game {
 static const Registered<UVNoise, UVMover> registered;
 
 void UVNoise::Describe(Fields<UVNoise>& fields) {
-    fields.Add("uvRand", &UVNoise::uvRand).Add("frameDelay", &UVNoise::frameDelay).Add("smoothScroll", &UVNoise::smoothScroll).Add("renderModel", &UVNoise::renderModel);
+    fields.Add("uvRand", &UVNoise::uvRand)
+        .Add("frameDelay", &UVNoise::frameDelay)
+        .Add("smoothScroll", &UVNoise::smoothScroll)
+        .Add("renderModel", &UVNoise::renderModel);
 }
 
 Task UVNoise::Flicker() {

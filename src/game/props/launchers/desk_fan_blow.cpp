@@ -12,7 +12,9 @@ namespace game {
 static const Registered<DeskFanBlow> registered;
 
 void DeskFanBlow::Describe(Fields<DeskFanBlow>& fields) {
-    fields.Add("maxDistance", &DeskFanBlow::maxDistance).Add("blowPower", &DeskFanBlow::blowPower).Add("windBlowParticles", &DeskFanBlow::windBlowParticles);
+    fields.Add("maxDistance", &DeskFanBlow::maxDistance)
+        .Add("blowPower", &DeskFanBlow::blowPower)
+        .Add("windBlowParticles", &DeskFanBlow::windBlowParticles);
 }
 
 void DeskFanBlow::OnEnable() {

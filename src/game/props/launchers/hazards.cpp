@@ -15,7 +15,9 @@ const Registered<FireGrill, LaserTrigger, Teleport, JumpsTrigger> registered;
 }  // namespace
 
 void FireGrill::Describe(Fields<FireGrill>& fields) {
-    fields.Add("flame", &FireGrill::flame).Add("startDelay", &FireGrill::startDelay).Add("flameLoopInterval", &FireGrill::flameLoopInterval);
+    fields.Add("flame", &FireGrill::flame)
+        .Add("startDelay", &FireGrill::startDelay)
+        .Add("flameLoopInterval", &FireGrill::flameLoopInterval);
 }
 
 Task FireGrill::LoopFlame() {

@@ -61,7 +61,8 @@ void FireHydrant::OnBottleEnter() {
     waterParticles->SetActive(true);
     Launch(PlayerBottle(), true);
     for (const auto& jet : allParticles)
-        TweenFloat(this, jet->SimulationSpeed(), 1, kJetSettleSeconds, [jet](float speed) { jet->SetSimulationSpeed(speed); });
+        TweenFloat(this, jet->SimulationSpeed(), 1, kJetSettleSeconds,
+                   [jet](float speed) { jet->SetSimulationSpeed(speed); });
     CountTaskOnce();
     Audio::PlayAt("hydrant", Object());
 }

@@ -44,7 +44,11 @@ Tween Mover::Sweep(float from, float to, float seconds) {
 }
 
 void SwingingMover::Describe(Fields<SwingingMover>& fields) {
-    fields.Base<Mover>().Add("timeAnim", &SwingingMover::timeAnim).Add("timeAnimRndBias", &SwingingMover::timeAnimRndBias).Add("reverseMovement", &SwingingMover::reverseMovement).Add("randomTime", &SwingingMover::randomTime);
+    fields.Base<Mover>()
+        .Add("timeAnim", &SwingingMover::timeAnim)
+        .Add("timeAnimRndBias", &SwingingMover::timeAnimRndBias)
+        .Add("reverseMovement", &SwingingMover::reverseMovement)
+        .Add("randomTime", &SwingingMover::randomTime);
 }
 
 void SwingingMover::Run() {
@@ -72,7 +76,11 @@ void VerticalMover::Describe(Fields<VerticalMover>& fields) {
 }
 
 void PatrollingMover::Describe(Fields<PatrollingMover>& fields) {
-    fields.Base<Mover>().Add("minX", &PatrollingMover::_min).Add("maxX", &PatrollingMover::_max).Add("firstPathTime", &PatrollingMover::firstPathTime).Add("secondPathTime", &PatrollingMover::secondPathTime);
+    fields.Base<Mover>()
+        .Add("minX", &PatrollingMover::_min)
+        .Add("maxX", &PatrollingMover::_max)
+        .Add("firstPathTime", &PatrollingMover::firstPathTime)
+        .Add("secondPathTime", &PatrollingMover::secondPathTime);
 }
 
 void PatrollingMover::Run() {
@@ -86,7 +94,10 @@ void PatrollingMover::OnBottleTouch() {
 }
 
 void CleanerMover::Describe(Fields<CleanerMover>& fields) {
-    fields.Base<PatrollingMover>().Add("cleanerHand", &CleanerMover::cleanerHand).Add("colliders", &CleanerMover::colliders).Bindable("EnableCollidersAfterDelay", &CleanerMover::EnableCollidersAfterDelay);
+    fields.Base<PatrollingMover>()
+        .Add("cleanerHand", &CleanerMover::cleanerHand)
+        .Add("colliders", &CleanerMover::colliders)
+        .Bindable("EnableCollidersAfterDelay", &CleanerMover::EnableCollidersAfterDelay);
 }
 
 void CleanerMover::Init() {

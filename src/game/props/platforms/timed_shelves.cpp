@@ -22,7 +22,11 @@ void RotatingShelf::OnFirstFrame() {
 }
 
 void ShelfTransparent::Describe(Fields<ShelfTransparent>& fields) {
-    fields.Add("startDelay", &ShelfTransparent::startDelay).Add("delayBetweenFade", &ShelfTransparent::delayBetweenFade).Add("fadeInOutSpeed", &ShelfTransparent::fadeInOutSpeed).Add("renderer", &ShelfTransparent::renderer).Add("collider", &ShelfTransparent::collider);
+    fields.Add("startDelay", &ShelfTransparent::startDelay)
+        .Add("delayBetweenFade", &ShelfTransparent::delayBetweenFade)
+        .Add("fadeInOutSpeed", &ShelfTransparent::fadeInOutSpeed)
+        .Add("renderer", &ShelfTransparent::renderer)
+        .Add("collider", &ShelfTransparent::collider);
 }
 
 Task ShelfTransparent::StartWithDelay() {

@@ -20,7 +20,10 @@ Tween TiltAndLetGo(const Prop* owner, Ref<RigidBody> body, Vec3 degrees, float s
 }  // namespace
 
 void BreakRightMover::Describe(Fields<BreakRightMover>& fields) {
-    fields.Add("booksShelf", &BreakRightMover::booksShelf).Add("body", &BreakRightMover::body).Add("angleTurn", &BreakRightMover::angleTurn).Add("timeAnim", &BreakRightMover::timeAnim);
+    fields.Add("booksShelf", &BreakRightMover::booksShelf)
+        .Add("body", &BreakRightMover::body)
+        .Add("angleTurn", &BreakRightMover::angleTurn)
+        .Add("timeAnim", &BreakRightMover::timeAnim);
 }
 
 void BreakRightMover::OnCreate() {
@@ -52,7 +55,9 @@ void BreakRightMover::ResetEverything() {
 }
 
 void FaillingChair::Describe(Fields<FaillingChair>& fields) {
-    fields.Add("rotation", &FaillingChair::rotation).Add("time", &FaillingChair::time).Add("whenToRotate", &FaillingChair::whenToRotate);
+    fields.Add("rotation", &FaillingChair::rotation)
+        .Add("time", &FaillingChair::time)
+        .Add("whenToRotate", &FaillingChair::whenToRotate);
 }
 
 void FaillingChair::OnCreate() {
@@ -84,7 +89,9 @@ void FaillingChair::ResetEverything() {
 }
 
 void WheelBarrow::Describe(Fields<WheelBarrow>& fields) {
-    fields.Add("thisRigidbody", &WheelBarrow::thisRigidbody).Add("rotation", &WheelBarrow::rotation).Add("time", &WheelBarrow::time);
+    fields.Add("thisRigidbody", &WheelBarrow::thisRigidbody)
+        .Add("rotation", &WheelBarrow::rotation)
+        .Add("time", &WheelBarrow::time);
 }
 
 void WheelBarrow::OnBottleTouch() {

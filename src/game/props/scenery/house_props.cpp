@@ -22,7 +22,10 @@ const Registered<RoomLamp, RoomMicrowave, RoomLoudspeaker, KitchenStove, WaterCo
 }  // namespace
 
 void RoomLamp::Describe(Fields<RoomLamp>& fields) {
-    fields.Add("lampLight", &RoomLamp::lampLight).Add("lampMesh", &RoomLamp::lampMesh).Add("lampOffMat", &RoomLamp::lampOffMat).Add("lampOnMat", &RoomLamp::lampOnMat);
+    fields.Add("lampLight", &RoomLamp::lampLight)
+        .Add("lampMesh", &RoomLamp::lampMesh)
+        .Add("lampOffMat", &RoomLamp::lampOffMat)
+        .Add("lampOnMat", &RoomLamp::lampOnMat);
 }
 
 void RoomLamp::OnEnable() {
@@ -42,7 +45,9 @@ void RoomLamp::Switch(bool on) {
 }
 
 void RoomMicrowave::Describe(Fields<RoomMicrowave>& fields) {
-    fields.Add("microwaveMesh", &RoomMicrowave::microwaveMesh).Add("microwaveOffMat", &RoomMicrowave::microwaveOffMat).Add("microwaveOnMat", &RoomMicrowave::microwaveOnMat);
+    fields.Add("microwaveMesh", &RoomMicrowave::microwaveMesh)
+        .Add("microwaveOffMat", &RoomMicrowave::microwaveOffMat)
+        .Add("microwaveOnMat", &RoomMicrowave::microwaveOnMat);
 }
 
 void RoomMicrowave::OnBottleTouch() {
@@ -64,7 +69,11 @@ void RoomLoudspeaker::OnBottleTouch() {
 }
 
 void KitchenStove::Describe(Fields<KitchenStove>& fields) {
-    fields.Add("door", &KitchenStove::door).Add("smoke", &KitchenStove::smoke).Add("stoveBurner", &KitchenStove::stoveBurner).Add("activeBurner", &KitchenStove::activeBurner).Add("duration", &KitchenStove::duration);
+    fields.Add("door", &KitchenStove::door)
+        .Add("smoke", &KitchenStove::smoke)
+        .Add("stoveBurner", &KitchenStove::stoveBurner)
+        .Add("activeBurner", &KitchenStove::activeBurner)
+        .Add("duration", &KitchenStove::duration);
 }
 
 void KitchenStove::OnBottleTouch() {

@@ -71,7 +71,9 @@ void ParkLamp::Describe(Fields<ParkLamp>& fields) {
 }
 
 void ParkMailbox::Describe(Fields<ParkMailbox>& fields) {
-    fields.Add("letters", &ParkMailbox::letters).Add("doorTr", &ParkMailbox::doorTr).Add("flagTr", &ParkMailbox::flagTr);
+    fields.Add("letters", &ParkMailbox::letters)
+        .Add("doorTr", &ParkMailbox::doorTr)
+        .Add("flagTr", &ParkMailbox::flagTr);
 }
 
 void ParkMailbox::OnBottleTouch() {
@@ -87,7 +89,8 @@ void ParkMailbox::EnableLetters() {
 }
 
 void ParkParasol::Describe(Fields<ParkParasol>& fields) {
-    fields.Add("skinnedRenderer", &ParkParasol::skinnedRenderer).Add("thisMeshCollider", &ParkParasol::thisMeshCollider);
+    fields.Add("skinnedRenderer", &ParkParasol::skinnedRenderer)
+        .Add("thisMeshCollider", &ParkParasol::thisMeshCollider);
 }
 
 void ParkParasol::OnBottleTouch() {

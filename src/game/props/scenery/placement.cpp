@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kTallestWideScreen = 1.61f;  // height over width
 
-const Registered<WallsForWideScreen, PlatformLeftSide, PlatformRightSide, PositionOffsetRandomizer, SetWorldPosition, ColliderScaler> registered;
+const Registered<WallsForWideScreen, PlatformLeftSide, PlatformRightSide, PositionOffsetRandomizer, SetWorldPosition,
+                 ColliderScaler>
+    registered;
 
 }  // namespace
 
@@ -40,7 +42,8 @@ bool SidePlatform::IsSideOffScreen() const {
 }
 
 void PositionOffsetRandomizer::Describe(Fields<PositionOffsetRandomizer>& fields) {
-    fields.Add("offsetFrom", &PositionOffsetRandomizer::offsetFrom).Add("offsetTo", &PositionOffsetRandomizer::offsetTo);
+    fields.Add("offsetFrom", &PositionOffsetRandomizer::offsetFrom)
+        .Add("offsetTo", &PositionOffsetRandomizer::offsetTo);
 }
 
 void PositionOffsetRandomizer::OnCreate() {
@@ -50,7 +53,8 @@ void PositionOffsetRandomizer::OnCreate() {
 }
 
 void SetWorldPosition::Describe(Fields<SetWorldPosition>& fields) {
-    fields.Add("zWorldPosition", &SetWorldPosition::zWorldPosition).Bindable("SetPosition", &SetWorldPosition::SetPosition);
+    fields.Add("zWorldPosition", &SetWorldPosition::zWorldPosition)
+        .Bindable("SetPosition", &SetWorldPosition::SetPosition);
 }
 
 void SetWorldPosition::SetPosition() {

@@ -7,10 +7,15 @@
 
 namespace game {
 
-static const Registered<ColliderAnimator, TriggerAnimator, ColliderSound, TriggerSound, GroundCollisionSound, GroundTriggerSound> registered;
+static const Registered<ColliderAnimator, TriggerAnimator, ColliderSound, TriggerSound, GroundCollisionSound,
+                        GroundTriggerSound>
+    registered;
 
 void ReactingAnimator::Describe(Fields<ReactingAnimator>& fields) {
-    fields.Add("animator", &ReactingAnimator::animator).Add("animTrigOnCollide", &ReactingAnimator::animTrigOnCollide).Add("animTrigOnLeave", &ReactingAnimator::animTrigOnLeave).Add("animTrigOnDisable", &ReactingAnimator::animTrigOnDisable);
+    fields.Add("animator", &ReactingAnimator::animator)
+        .Add("animTrigOnCollide", &ReactingAnimator::animTrigOnCollide)
+        .Add("animTrigOnLeave", &ReactingAnimator::animTrigOnLeave)
+        .Add("animTrigOnDisable", &ReactingAnimator::animTrigOnDisable);
 }
 
 void ReactingAnimator::Arrive() {

@@ -61,7 +61,7 @@ const Exhibit shop("shop", Exhibit::kEveryShape, [](Gallery& gallery) {
     gallery.Click("unlockRandomButton");
     gallery.Click("giftAdsButton");
     WatchAd(gallery);
-    ShootSoon(gallery, "gift", 0.3);
+    ShootSoon(gallery, "gift", 0.5);
     gallery.Wait(1.5);
     SwipeShop(gallery, 1);
     gallery.Shoot("turning");
@@ -99,6 +99,8 @@ const Exhibit modes("modes", Exhibit::kEveryShape, [](Gallery& gallery) {
 
 const Exhibit unlocks("unlocks", Exhibit::kEveryShape, [](Gallery& gallery) {
     IGameDataService& data = Begin(gallery);
+    LoseRun(gallery);
+    AwaitScreen(gallery, "GameOverScreen");
     data.EndlessMode().SetEndlessModeRecord(static_cast<float>(data.ChallengeService().ChallengesUnlockDistance()));
     UIManager::ShowScreen(EScreenType::ChallengeUnlockedUI);
     ShootSoon(gallery, "challenge", 3.1);

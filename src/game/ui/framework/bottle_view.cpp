@@ -6,6 +6,7 @@
 #include "game/data/i_static_data_service.h"
 #include "game/data/settings_static_data.h"
 #include "game/play/bottle/bottle.h"
+#include "game/props/effects/liquid_rotation.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ SceneObject& BottleView::SetBottle(EBottleType type) {
         bottle->DisableVFX();
         bottle->SetEnabled(false);  // or it would squash and sound with the player's
     }
+    if (auto* liquid = _bottleModel->FindInChildren<Vfx::LiquidRotation>()) liquid->Config.EnergyDamping = 0;
     return *_bottleModel;
 }
 

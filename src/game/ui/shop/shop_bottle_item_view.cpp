@@ -1,5 +1,6 @@
 #include "game/ui/shop/shop_bottle_item_view.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "game/data/bottle_service.h"
@@ -59,12 +60,18 @@ void ShopBottleItemView::UpdateView(bool newModel) {
     if (!bottleData) return;
     const EBottleType type = bottleData->bottleType;
     const bool available = _bottleService->IsBottleAvailable(type);
-    if (newModel) modelRoot->SetBottle(type);
+    if (newModel) CreateModel(type);
     if (bottleData->groupType == EBottleGroupType::ForAds) ShowAdsCount(available);
     const Ref<Image>& border = IsUnique() ? borderImageUnique : borderImage;
     border->Object().SetActive(type == _gameDataService->BottleService().CurrentBottle());
     instaIconImage->Object().SetActive(bottleData->isInstagram && !available);
     SetIsUnlocked(available);
+}
+
+// A page holds nine, so they stand still.
+void ShopBottleItemView::CreateModel(EBottleType type) {
+    for (const Ref<Animator>& animator : modelRoot->SetBottle(type).FindAllInChildren<Animator>())
+        animator->SetEnabled(false);
 }
 
 void ShopBottleItemView::ShowAdsCount(bool available) {

@@ -29,6 +29,7 @@ private:
     void OnCreate() override;
     bool IsUnique() const { return bottleData->groupType == EBottleGroupType::UniqueSkins; }
     void ShowAsUnique();
+    void CreateModel(EBottleType type);
     void ShowAdsCount(bool available);
     void SetIsUnlocked(bool unlocked);
 

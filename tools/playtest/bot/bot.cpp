@@ -13,7 +13,7 @@ namespace {
 
 using namespace game;
 
-constexpr int kPatience = 200;
+constexpr int kPatience = 150;
 constexpr int kPatienceBeforeThrift = 30;
 constexpr float kEndlessDistance = 1000;
 // A long run is planned in legs, each played but for its last moves, which may turn out to lead nowhere.

@@ -1,0 +1,26 @@
+#include <gmock/gmock.h>
+
+#include "playtest/session.h"
+
+namespace {
+
+int Prove(const std::string& words) {
+    playtest::Arguments arguments(words);
+    return playtest::Job::Find("prove")({}, arguments);
+}
+
+class Shipped : public testing::TestWithParam<std::string> {};
+
+// Quick where tests/recordings is up to date; `playtest prove record` brings it so.
+TEST_P(Shipped, CanBeWon) {
+    EXPECT_EQ(Prove(GetParam()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Shipped, testing::Values("normal", "room", "tower", "challenge"),
+                         [](const auto& kind) { return kind.param; });
+
+TEST(Prove, FailsForWhatCannotBePlayed) {
+    EXPECT_EQ(Prove("tower 999"), 1);
+}
+
+}  // namespace

@@ -92,6 +92,7 @@ void MoveStart(Session& session, float share) {
     const std::optional<Rect> platform = Terrain(Pilot(session)).SurfaceUnder(Vec2(spawn) + Vec2(0, 0.1f));
     if (!platform) return;
     const float x = Lerp(platform->min.x + kEdgeMargin, platform->max.x - kEdgeMargin, share);
+    if (std::abs(x - spawn.x) < 0.01f) return;
     BottleControl::Instance->SpawnAtPosition({x, platform->max.y, 0});
     CameraFollow::Instance->Align();
 }

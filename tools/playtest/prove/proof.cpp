@@ -67,8 +67,8 @@ public:
 
 private:
     Json Run(const std::string& start, const std::function<void()>& prepare) {
-        if (const std::optional<Json> recorded = _recording.Find(start); recorded && _evidence == EEvidence::Replay)
-            if (Json run = Attempt([&] { return Repeat(*recorded, prepare); }); HasPassed(run)) return run;
+        if (const std::optional<Json> known = FindKnownRun(start))
+            if (Json run = Attempt([&] { return Repeat(*known, prepare); }); HasPassed(run)) return _runs[start] = run;
         const Json run = Attempt([&] {
             prepare();
             Json played = Autoplay(_session, std::numeric_limits<float>::infinity(), _narrowest);
@@ -76,6 +76,14 @@ private:
             return played;
         });
         return _runs[start] = run;
+    }
+
+    std::optional<Json> FindKnownRun(const std::string& start) const {
+        if (std::optional<Json> recorded = _recording.Find(start); recorded && _evidence == EEvidence::Replay)
+            return recorded;
+        // In most rooms that is where the spawn point is.
+        if (start == "middle") return std::make_optional<Json>(_runs.at("spawn"));
+        return std::nullopt;
     }
 
     Json Repeat(Json recorded, const std::function<void()>& prepare) {

@@ -55,8 +55,4 @@ void WoodStack::OnPlayerCollided() {
     for (const auto& piece : stackPieces) piece->SetKinematic(false);
 }
 
-void WoodStackPiece::Describe(Fields<WoodStackPiece>& fields) {
-    fields.Add("woodStack", &WoodStackPiece::woodStack);
-}
-
 }  // namespace game

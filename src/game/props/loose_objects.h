@@ -56,15 +56,13 @@ private:
     bool _collided = false;
 };
 
-// A log or a plank of a WoodStack.
+// A log or a plank of the WoodStack above it.
 class WoodStackPiece : public Prop {
-public:
-    static void Describe(Fields<WoodStackPiece>& fields);
-
 private:
-    void OnBottleTouch() override { woodStack->OnPlayerCollided(); }
+    void OnCreate() override { _woodStack = Object().FindInParents<WoodStack>(); }
+    void OnBottleTouch() override { _woodStack->OnPlayerCollided(); }
 
-    Ref<WoodStack> woodStack;
+    Ref<WoodStack> _woodStack;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 namespace playtest {
 namespace {
 
+constexpr float kPropX = 3.5f;
 constexpr float kJump = 2.28f;  // metres, on the level
 
 constexpr std::string_view kLevel = R"({{

@@ -9,8 +9,6 @@ namespace playtest {
 
 // A level that holds one prop, a jump away from where the bottle starts.
 struct PropRange {
-    static constexpr float kPropX = 3.5f;
-
     // Prepares the level and gives the prop, ready for the first tap.
     engine::SceneObject& Load(Player& player) const;
 

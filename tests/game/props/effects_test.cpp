@@ -17,7 +17,9 @@ TEST_F(PropEffects, LiquidSwingsAndSettlesLevel) {
     SceneObject& bottle = Instantiate(Template("samples/liquid_bottle"));
     SceneObject& calm = Instantiate(Template("samples/liquid_bottle"));
     calm.Get<Vfx::LiquidRotation>().Config.EnergyDamping = 0;
-    const auto angle = [](SceneObject& model) { return model.FindChild("Liquid")->Get<MeshRenderer>().OwnMaterial().GetFloat("_UVRotation"); };
+    const auto angle = [](SceneObject& model) {
+        return model.FindChild("Liquid")->Get<MeshRenderer>().OwnMaterial().GetFloat("_UVRotation");
+    };
     RunFrames(2);
     for (SceneObject* model : {&bottle, &calm}) model->SetEuler({0, 0, 350});  // a turn of -10 degrees
     RunFrames(1);

@@ -1,3 +1,4 @@
+#include "game/play/flow/game_manager.h"
 #include "playtest/gallery.h"
 #include "playtest/outcomes.h"
 #include "playtest/prop_range.h"
@@ -13,15 +14,46 @@ const struct {
     double after = 0.6;  // seconds from the landing to the second picture
     float offset = 0;
 } kShows[] = {
-    {"police_car"}, {"monster_truck", 2.2f}, {"skateboard"}, {"washing_machine"}, {"sliding_shelf"}, {"lift"},
-    {"drifting_shelf"}, {"lawn_mower", 1.1f, 0.3, 0.7f}, {"vacuum_cleaner", 1.5f, 0.3, 0.7f}, {"tipping_shelf", 1.5f, 1.1},
-    {"falling_chair", 1.5f, 1}, {"wheelbarrow", 1.3f, 0.8}, {"turning_shelf"}, {"fading_shelf", 1.5f, 1.1},
-    {"parasol", 2.3f, 0.5}, {"wood_stack", 1.5f, 0.7}, {"book_row"}, {"toaster", 1.5f, 0.3}, {"trampoline", 1, 0.1},
-    {"mushroom", 1.5f, 0.1}, {"hydrant", 1.5f, 0.25}, {"fan", 1.5f, -0.3, 1.5f}, {"fire_grill", 1.5f, 0.05},
-    {"laser", 1.5f, 0}, {"teleport", 1.5f, -0.5, 1.2f}, {"glass_pane", 1.5f, -0.2, 1.2f}, {"pinwheel", 1.5f, -0.3, 1.2f},
-    {"table_lamp", 2.2f}, {"microwave"}, {"stove", 1.5f, 1.2}, {"loudspeaker"}, {"television", 2}, {"water_cooler", 2.2f},
-    {"candy_machine", 2}, {"garbage_can"}, {"mailbox", 1.5f, 0.9}, {"park_lamp", 2.5f}, {"birdhouse", 2},
-    {"barbecue", 1.5f, 0.3}, {"chopping_block", 1.5f, 1.2},
+    {"police_car"},
+    {"monster_truck", 2.2f},
+    {"skateboard"},
+    {"washing_machine"},
+    {"sliding_shelf"},
+    {"lift"},
+    {"drifting_shelf"},
+    {"lawn_mower", 1.1f, 0.3, 0.7f},
+    {"vacuum_cleaner", 1.5f, 0.3, 0.7f},
+    {"tipping_shelf", 1.5f, 1.1},
+    {"falling_chair", 1.5f, 1},
+    {"wheelbarrow", 1.3f, 0.8},
+    {"turning_shelf"},
+    {"fading_shelf", 1.5f, 1.1},
+    {"parasol", 2.3f, 0.5},
+    {"wood_stack", 1.5f, 0.7},
+    {"book_row"},
+    {"toaster", 1.5f, 0.3},
+    {"trampoline", 1, 0.1},
+    {"mushroom", 1.5f, 0.1},
+    {"hydrant", 1.5f, 0.25},
+    {"fan", 1.5f, -0.3, 1.5f},
+    {"fire_grill", 1.5f, 0.05},
+    {"laser", 1.5f, 0},
+    {"teleport", 1.5f, -0.5, 1.2f},
+    {"glass_pane", 1.5f, -0.2, 1.2f},
+    {"pinwheel", 1.5f, -0.3, 1.2f},
+    {"table_lamp", 2.2f},
+    {"microwave"},
+    {"stove", 1.5f, 1.2},
+    {"loudspeaker"},
+    {"television", 2},
+    {"water_cooler", 2.2f},
+    {"candy_machine", 2},
+    {"garbage_can"},
+    {"mailbox", 1.5f, 0.9},
+    {"park_lamp", 2.5f},
+    {"birdhouse", 2},
+    {"barbecue", 1.5f, 0.3},
+    {"chopping_block", 1.5f, 1.2},
 };
 
 // Every prop as the game shows it, before the bottle's jump and after its touch.
@@ -34,6 +66,8 @@ const Exhibit props("props", Exhibit::kOneShape, [](Gallery& gallery) {
         gallery.Shoot(std::string(show.prop) + "_0");
         gallery.Wait(kFlightSeconds - 0.3 + show.after);
         gallery.Shoot(std::string(show.prop) + "_1");
+        gallery.Wait(1);
+        gallery.Get<game::GameManager>().PrepareSceneForEndless();  // leaves the result screen, if it came to that
     }
 });
 

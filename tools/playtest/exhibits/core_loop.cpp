@@ -18,7 +18,7 @@ namespace {
 using namespace game;
 
 void ReachMenuWithOffers(Gallery& gallery) {
-    gallery.Do(R"(services {"remoteConfig": {"extra_reward_chance": 1}})");
+    AlwaysOfferExtraGems(gallery);
     gallery.ReachMenu();
     gallery.Get<IGameDataService>().TowerJumpMode().SetTowerJumpTutorialPassed(true);
     gallery.Wait(1);
@@ -101,7 +101,7 @@ const Exhibit normal("run-normal", Exhibit::kEveryShape, [](Gallery& gallery) {
 const Exhibit tower("run-tower", Exhibit::kEveryShape, [](Gallery& gallery) {
     ReachMenuWithOffers(gallery);
     Load(gallery, "tower 1");
-    gallery.Get<RunContext>().TowerJumpStars = 2;
+    gallery.Get<RunContext>().TowerJumpStars = 1;
     StartRun(gallery);
     gallery.Wait(0.4);
     gallery.Shoot("hud");

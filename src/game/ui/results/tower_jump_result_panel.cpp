@@ -29,14 +29,15 @@ void TowerJumpResultPanel::OnCreate() {
 }
 
 RunResult TowerJumpResultPanel::Settle(bool won) {
+    _stars = Run().TowerJumpStars;
     towerJumpStars->Object().SetActive(won);
-    getStarBtn->Object().SetActive(won && Run().TowerJumpStars < kAllStars && IsLevelOverRewardAvailable());
+    getStarBtn->Object().SetActive(won && _stars < kAllStars && IsLevelOverRewardAvailable());
     return won ? HandleTowerJumpWin() : HandleTowerJumpLose();
 }
 
 RunResult TowerJumpResultPanel::HandleTowerJumpWin() {
     towerJumpStars->UpdateStars();
-    GameData().TowerJumpMode().SetTowerJumpResult(Run().TowerJumpLevelIndex, Run().TowerJumpStars);
+    GameData().TowerJumpMode().SetTowerJumpResult(Run().TowerJumpLevelIndex, _stars);
     CountTask(ETaskType::completeTowerJumpLevels);
     TrackStep(AchievementsType::CompleteTowerJumpLevel);
     return {.header = "LEVEL COMPLETED!",
@@ -57,7 +58,7 @@ void TowerJumpResultPanel::OnGetStarBtnClicked() {
 
 // The stars of the run itself are counted when the player leaves.
 void TowerJumpResultPanel::GrantStar() {
-    const int stars = Run().TowerJumpStars + 1;
+    const int stars = _stars + 1;
     towerJumpStars->AddOneStar();
     Audio::Play("star_collect");
     GameData().TowerJumpMode().SetTowerJumpResult(Run().TowerJumpLevelIndex, stars);
@@ -66,8 +67,8 @@ void TowerJumpResultPanel::GrantStar() {
 }
 
 void TowerJumpResultPanel::ContinueAfterUnlock(bool won) {
-    if (won && Run().TowerJumpStars >= kAllStars) CountTask(ETaskType::completeTowerJumpLevelsMaxStars);
-    if (won) CountTask(ETaskType::collectTowerJumpStars, Run().TowerJumpStars);
+    if (won && _stars >= kAllStars) CountTask(ETaskType::completeTowerJumpLevelsMaxStars);
+    if (won) CountTask(ETaskType::collectTowerJumpStars, _stars);
     UIManager::Instance->HideHUD();
     GameModesScreen::ShowTowerJumpLevels();
 }

@@ -27,6 +27,8 @@ private:
 
     Ref<TowerJumpStars> towerJumpStars;
     Ref<Button> getStarBtn;
+
+    int _stars = 0;  // as the result showed them: the bottle flies on, and may touch another
 };
 
 }  // namespace game

@@ -1,0 +1,397 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/template.h"
+#include "game/data/i_ads_controller.h"
+#include "game/data/i_bottle_progress_service.h"
+#include "game/data/i_challenge_service.h"
+#include "game/data/i_endless_mode.h"
+#include "game/data/i_game_data_service.h"
+#include "game/data/i_player_progress_service.h"
+#include "game/data/i_static_data_service.h"
+#include "game/data/i_task_progress_service.h"
+#include "game/data/i_tower_jump_mode.h"
+#include "game/play/bottle/bottle_control.h"
+#include "game/play/flow/game_manager.h"
+#include "game/progression/challenges/challenges_static_data.h"
+#include "game/ui/framework/daily_weekly_reward_vfx.h"
+#include "game/ui/framework/ui_root.h"
+#include "game/ui/framework/window_ui.h"
+#include "game/ui/leaderboard/leaderboard_ui.h"
+#include "platform/preferences.h"
+#include "playtest/outcomes.h"
+#include "support/player.h"
+
+namespace game {
+namespace {
+
+using namespace playtest;
+using support::LocalPlayer;
+using testing::ElementsAre;
+
+class CoreLoop : public testing::Test {
+protected:
+    CoreLoop() {
+        player.ReachMenu();
+        Data().TowerJumpMode().SetTowerJumpTutorialPassed(true);
+        IAdsController::Instance->SetAdDelay(1000);
+        player.Wait(1);
+    }
+
+    IGameDataService& Data() { return player.Get<IGameDataService>(); }
+    int Gems() { return Data().PlayerProgressService().Gems(); }
+    int LevelsWon() { return Data().PlayerProgressService().TotalProgress(); }
+    int Done(ETaskType task) { return Data().TaskProgressService().GetDailyTaskCompletion(task); }
+    Json State(const char* member) { return player.State()[member]; }
+
+    std::string TextOf(const std::string& name) {
+        const Json ui = player.Do("ui");
+        for (const Json& each : ui["texts"])
+            if (each["name"] == name) return each["text"];
+        return "";
+    }
+    void TapScreen() {
+        player.Do("tap 900 1000");
+        player.Do("frames 2");
+    }
+    void DoubleClick(const std::string& control) {
+        const Json ui = player.Do("ui");
+        const auto found =
+            std::ranges::find_if(ui["controls"], [&](const Json& each) { return each["name"] == control; });
+        ASSERT_NE(found, ui["controls"].end()) << control;
+        for (int click = 0; click < 2; ++click) {
+            player.Do(fmt::format("tap {} {}", (*found)["x"].dump(), (*found)["y"].dump()));
+            player.Do("frames 1");
+        }
+    }
+    void PressBack() {
+        player.Do("key escape");
+        player.Wait(0.25);
+    }
+    void LoseToResult() {
+        LoseRun(player);
+        AwaitScreen(player, "GameOverScreen");
+    }
+    // The rooms do not matter: the bottle is put that far on, high above them.
+    void LoseAt(float metres) {
+        player.Get<RunContext>().SetEndlessLives(0);
+        player.Get<GameManager>().StartGameFromQuestScreen();
+        BottleControl& bottle = player.Get<BottleControl>();
+        bottle.TeleportBottleToLocation(bottle.Position() + Vec3(metres, 20, 0));
+        player.Do("frames 2");
+        LoseToResult();
+    }
+    void StartChallenge(ChallengeType type, float seconds, int jumps) {
+        ChallengeData data = *player.Get<IStaticDataService>().ChallengesStaticData()->FindChallenge(1);
+        data.type = type;
+        data.levelTime = seconds;
+        data.levelJumps = jumps;
+        player.Get<GameManager>().PrepareSceneForChallenge(data, 1);
+        player.Wait(1);
+    }
+
+    LocalPlayer player;
+};
+
+TEST_F(CoreLoop, AWinPaysOnceAndLeadsOnOnceThroughItsInterstitial) {
+    IAdsController::Instance->SetAdDelay(0);
+    player.Do("load normal 1");
+    player.Wait(0.5);
+    TapScreen();
+    ASSERT_EQ(State("flow"), "GamePlay");
+    WinRun(player);
+    const int gems = Gems();
+    EXPECT_GT(gems, 0);
+    EXPECT_EQ(TextOf("txtHeader"), "LEVEL COMPLETED!");
+    EXPECT_EQ(TextOf("gemsLabel"), fmt::format("+{}", gems));
+
+    TapScreen();
+    TapScreen();
+    player.WaitUntil([&] { return State("ad") == "interstitial"; });
+    WatchAd(player);
+    player.Wait(2);
+    EXPECT_EQ(State("screen"), "MainMenuScreen");
+    EXPECT_EQ(State("ad"), nullptr);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(LevelsWon(), 1);
+}
+
+TEST_F(CoreLoop, TheThirdLossOffersToSkipTheLevel) {
+    player.Do("load normal 4");
+    for (int loss = 1; loss < 3; ++loss) {
+        LoseToResult();
+        EXPECT_FALSE(player.Sees("skipBtn"));
+        PressBack();
+        ASSERT_EQ(State("screen"), "MainMenuScreen");
+    }
+    LoseToResult();
+    TapScreen();
+    PressBack();
+    ASSERT_EQ(State("screen"), "GameOverScreen");
+    player.Click("replayBtn");
+    EXPECT_EQ(State("flow"), "MainMenu");
+    EXPECT_EQ(LevelsWon(), 3);
+
+    IAdsController::Instance->SetAdDelay(0);
+    LoseToResult();
+    DoubleClick("skipBtn");
+    WatchAd(player);
+    EXPECT_EQ(State("flow"), "MainMenu");
+    EXPECT_EQ(LevelsWon(), 4);
+    EXPECT_EQ(Done(ETaskType::completeLevels), 1);
+    EXPECT_EQ(Gems(), 0);
+
+    LoseToResult();
+    EXPECT_FALSE(player.Sees("skipBtn"));
+}
+
+TEST_F(CoreLoop, TheSecondChanceWaitsForItsAdAndIsGivenOnce) {
+    player.Do("autoplay 3");
+    LoseRun(player);
+    ASSERT_EQ(State("screen"), "SecondChanceScreen");
+    player.Click("reviveBtn");
+    player.Wait(1);
+    player.Click("adCloseBtn");  // too early for the reward
+    player.Wait(0.5);
+    ASSERT_EQ(State("screen"), "SecondChanceScreen");
+
+    DoubleClick("reviveBtn");
+    WatchAd(player);
+    EXPECT_EQ(State("flow"), "GamePlay");
+    EXPECT_EQ(State("lives"), 1);
+    EXPECT_EQ(player.Get<GameManager>().RewardedReviveCount, 1);
+
+    player.Wait(4);
+    ASSERT_EQ(State("screen"), nullptr);
+    LoseRun(player);
+    EXPECT_EQ(State("screen"), "GameOverScreen");
+}
+
+TEST_F(CoreLoop, TheSecondChanceIsDeclinedAfterASecondOrRunsOut) {
+    const std::function<void()> ways[] = {
+        [&] { player.Click("noThanksBtn"); },
+        [&] { PressBack(); },
+        [&] { player.Wait(2); },
+    };
+    for (const auto& leave : ways) {
+        StartChallenge(ChallengeType::Time, 30, 0);
+        LoseRun(player);
+        PressBack();
+        ASSERT_EQ(State("screen"), "SecondChanceScreen");
+        EXPECT_FALSE(player.Sees("noThanksBtn"));
+        player.Wait(0.4);
+        leave();
+        ASSERT_EQ(State("screen"), "GameOverScreen");
+        EXPECT_FALSE(player.Sees("failReasonText"));  // it was a crash
+        player.Get<GameManager>().PrepareSceneForEndless();
+    }
+}
+
+TEST_F(CoreLoop, AChallengeClockStartsWithTheFirstJumpAndEndsIt) {
+    StartChallenge(ChallengeType::TimeAndJumps, 0.1f, 1);
+    EXPECT_EQ(TextOf("currentTimeText"), "00:00:00");
+    EXPECT_EQ(TextOf("targetTimeText"), "00:00:10");
+    TapScreen();
+    player.Wait(0.15);
+    TapScreen();  // one jump too many, but the clock was first
+    player.WaitUntil([&] { return State("screen") == "SecondChanceScreen"; });
+    EXPECT_EQ(TextOf("failReasonText"), "OUT OF TIME");
+    AwaitScreen(player, "GameOverScreen");
+    EXPECT_EQ(TextOf("txtHeader"), "CHALLENGE FAILED");
+    EXPECT_TRUE(Data().ChallengeService().IsChallengePlayed(1));
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(CoreLoop, AChallengeAllowsItsJumpsAndStartsOverAfterASecondChance) {
+    StartChallenge(ChallengeType::Jumps, 0, 1);
+    TapScreen();
+    player.Wait(0.2);
+    EXPECT_EQ(TextOf("jumpsText"), "1 / 1");
+    ASSERT_TRUE(player.Get<RunContext>().Playing);
+    TapScreen();
+    player.WaitUntil([&] { return State("screen") == "SecondChanceScreen"; });
+    EXPECT_EQ(TextOf("failReasonText"), "NO JUMPS LEFT");
+
+    player.Click("reviveBtn");
+    WatchAd(player);
+    player.Wait(1);
+    EXPECT_EQ(State("screen"), nullptr);
+    EXPECT_EQ(TextOf("jumpsText"), "0 / 1");
+    TapScreen();
+    WinRun(player);
+    EXPECT_EQ(TextOf("txtHeader"), "NEW RECORD!");
+    EXPECT_EQ(TextOf("newRecordJumpText"), "1/1");
+    EXPECT_EQ(Done(ETaskType::completeJumpChallenge), 1);
+    TapScreen();
+    EXPECT_EQ(State("screen"), "ChallengesScreen");
+    EXPECT_EQ(State("mode"), "Endless");
+}
+
+TEST_F(CoreLoop, TheExtraStarCountsAsOne) {
+    player.Do("load tower 1");
+    player.Get<RunContext>().TowerJumpStars = 2;
+    player.Get<GameManager>().StartGameFromQuestScreen();  // without the kick, which might reach a star
+    WinRun(player);
+    EXPECT_FALSE(player.Sees("btnReward"));
+    DoubleClick("getStarBtn");
+    WatchAd(player);
+    ASSERT_EQ(State("screen"), "GameOverScreen");
+    EXPECT_EQ(Data().TowerJumpMode().GetTowerJumpLevelResult(1), 3);
+
+    TapScreen();
+    EXPECT_EQ(Done(ETaskType::collectTowerJumpStars), 3);
+    EXPECT_EQ(Done(ETaskType::completeTowerJumpLevelsMaxStars), 1);
+    EXPECT_EQ(State("screen"), "GameModesScreen");
+}
+
+TEST_F(CoreLoop, StarsOfALostTowerCountForNothing) {
+    player.Do("load tower 1");
+    player.Get<RunContext>().TowerJumpStars = 3;
+    LoseToResult();
+    EXPECT_EQ(TextOf("txtHeader"), "LEVEL FAILED");
+    TapScreen();
+    EXPECT_EQ(Done(ETaskType::collectTowerJumpStars), 0);
+    EXPECT_EQ(Done(ETaskType::completeTowerJumpLevelsMaxStars), 0);
+    EXPECT_EQ(Data().TowerJumpMode().GetTowerJumpLevelResult(1), 0);
+}
+
+TEST_F(CoreLoop, ExtraLivesAreSoldUpToTheLimit) {
+    for (int lives = 2; lives <= RunContext::kMaxEndlessLives; ++lives) {
+        player.Click("extraLifeButton");
+        player.Try("click extraLifeButton");
+        WatchAd(player);
+        EXPECT_EQ(State("lives"), lives);
+    }
+    EXPECT_EQ(State("flow"), "MainMenu");
+    EXPECT_FALSE(player.Sees("extraLifeButton"));
+}
+
+TEST_F(CoreLoop, AnEndlessRunPaysByTheTenMetresAndKeepsTheRecord) {
+    LoseAt(25.5f);
+    EXPECT_EQ(TextOf("txtHeader"), "NEW RECORD!");
+    EXPECT_EQ(TextOf("endlessTravelledDistance"), "25 m");
+    EXPECT_EQ(Gems(), 40);
+
+    player.Get<GameManager>().PrepareSceneForEndless();
+    LoseToResult();
+    EXPECT_EQ(TextOf("txtHeader"), "COMPLETED");
+    EXPECT_EQ(TextOf("personalBestText"), "25m");
+    EXPECT_EQ(TextOf("gemsLabel"), "+0");
+    PressBack();
+    EXPECT_EQ(State("screen"), "MainMenuScreen");
+    EXPECT_EQ(State("lives"), 1);
+}
+
+TEST_F(CoreLoop, ARecordAnnouncesTowerJumpBeforeAChallengeBeforeTheLeaderboard) {
+    player.Get<platform::IPreferences>().SetInt("tower_jump_unlock_distance", 1);
+    const auto leaveRecordRun = [&](float metres) {
+        player.Get<GameManager>().PrepareSceneForEndless();
+        LoseAt(metres);
+        TapScreen();
+        return State("screen");
+    };
+    Data().ChallengeService().SetNormalChallengesUnlockDistance({1, 7, 500, 500});
+    EXPECT_EQ(leaveRecordRun(3), "GameModeUnlockedUI");
+    EXPECT_EQ(leaveRecordRun(8), "ChallengeUnlockedUI");
+    EXPECT_FALSE(LeaderboardUI::Instance->IsActive());
+    EXPECT_EQ(leaveRecordRun(15), "MainMenuScreen");
+    EXPECT_TRUE(LeaderboardUI::Instance->IsActive());
+}
+
+TEST_F(CoreLoop, TheBackKeyLeavesTheMenuByModeAndDoesNothingInPlay) {
+    PressBack();
+    EXPECT_EQ(State("popups"), Json{"ConfirmExitPopup"});
+    PressBack();
+    EXPECT_TRUE(State("popups").empty());
+
+    player.Do("load normal 1");
+    PressBack();
+    EXPECT_EQ(State("screen"), "GameModesScreen");
+    PressBack();
+    StartRun(player);
+    PressBack();
+    EXPECT_EQ(State("flow"), "GamePlay");
+    EXPECT_TRUE(player.Sees("endlessDistanceText"));
+
+    player.Do("load tower 1");
+    PressBack();
+    EXPECT_EQ(State("screen"), "GameModesScreen");
+}
+
+TEST_F(CoreLoop, LockedButtonsSayWhatUnlocksThem) {
+    player.Click("challengesBtn");
+    EXPECT_EQ(TextOf("hint"), fmt::format("REACH {}M TO UNLOCK", Data().ChallengeService().ChallengesUnlockDistance()));
+    player.Click("goOutsideBtn");
+    EXPECT_EQ(TextOf("hint"), "REACH LEVEL 15 TO UNLOCK");
+    player.Click("leaderboardBtn");
+    player.Wait(2.1);
+    EXPECT_FALSE(player.Sees("hint"));
+    EXPECT_EQ(State("screen"), "MainMenuScreen");
+    EXPECT_TRUE(State("popups").empty());
+}
+
+TEST_F(CoreLoop, TheShopIsMarkedWhileGemsWouldBuyASkin) {
+    const SceneObject& mark = *player.Get<UIRoot>().ScreensRoot().FindChild("enoughMoneyIconRoot");
+    IPlayerProgressService& progress = Data().PlayerProgressService();
+    progress.AddGems(999);
+    EXPECT_FALSE(mark.IsActive());
+    progress.AddGems(1);
+    EXPECT_TRUE(mark.IsActive());
+    Data().BottleService().UnlockAllBottles();
+    progress.AddGems(5000);
+    EXPECT_FALSE(mark.IsActive());
+}
+
+TEST_F(CoreLoop, ARewardIsPaidAtOnceAndAnnouncedAgainWhenItArrives) {
+    SceneObject& root = player.Get<UIRoot>().ScreensRoot();
+    auto& effect = Instantiate<DailyWeeklyRewardVFX>(Template("ui/effects/reward_fly"), &root);
+    std::vector<int> totals;
+    Data().PlayerProgressService().OnChangeGems.Subscribe(&effect, [&](int gems) { totals.push_back(gems); });
+
+    effect.Show(*root.FindChild("shopBtn"), root.FindChild("CrystalsPanel"), true, 30);
+    EXPECT_THAT(totals, ElementsAre(30));
+    player.WaitUntil([&] { return !effect.IsActive(); });
+    EXPECT_THAT(totals, ElementsAre(30, 30));
+
+    effect.Object().SetActive(false);
+    effect.Show(root, root, true, 5);
+    EXPECT_FALSE(effect.IsActive());
+    EXPECT_EQ(Gems(), 35);
+}
+
+TEST_F(CoreLoop, TheLevelCompleteScreenMultipliesFreeOnceAndThenForAnAd) {
+    player.Do("load normal 1");
+    const int reward = player.Get<GameManager>().GemsReward();
+    auto& screen = Instantiate<WindowUI>(Template("ui/results/level_complete"), &player.Get<UIRoot>().ScreensRoot());
+    screen.Show();
+    player.Click("rewardBtn");
+    EXPECT_EQ(Gems(), 2 * reward);
+    player.Wait(1.2);
+    EXPECT_EQ(TextOf("gemsLabel"), fmt::format("+{}", reward));
+    player.Click("nextBtn");
+
+    screen.Show();
+    player.Click("noThanksBtn");
+    screen.Show();
+    EXPECT_FALSE(player.Sees("noThanksBtn"));
+    player.Click("rewardBtn");
+    EXPECT_EQ(Gems(), 2 * reward);
+    WatchAd(player);
+    EXPECT_EQ(Gems(), 5 * reward);
+}
+
+TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
+    LocalPlayer player;
+    AlwaysOfferExtraGems(player);
+    player.ReachMenu();
+    player.Wait(1);
+    LoseRun(player);
+    player.Click("btnReward");
+    EXPECT_EQ(player.State()["gems"], 0);
+    WatchAd(player);
+    EXPECT_EQ(player.State()["gems"], 100);
+    EXPECT_EQ(player.State()["screen"], "GameOverScreen");
+    EXPECT_FALSE(player.Sees("btnReward"));
+}
+
+}  // namespace
+}  // namespace game

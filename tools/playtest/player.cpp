@@ -41,6 +41,13 @@ bool Player::Sees(const std::string& nameOrText) {
     return std::ranges::any_of(ui["texts"], matches) || std::ranges::any_of(ui["controls"], matches);
 }
 
+std::string Player::TextOf(const std::string& name) {
+    const Json ui = Do("ui");
+    for (const Json& each : ui["texts"])
+        if (each["name"] == name) return each["text"];
+    return "";
+}
+
 void Player::ReachMenu() {
     WaitUntil(
         [this] {

@@ -26,6 +26,8 @@ public:
     void Click(const std::string& control);
     // Whether a visible text or control has that object name or text.
     bool Sees(const std::string& nameOrText);
+    // What the first visible text of that name says; empty when there is none.
+    std::string TextOf(const std::string& name);
     // Runs the start-up to its end, accepting the terms when they are shown.
     void ReachMenu();
 };

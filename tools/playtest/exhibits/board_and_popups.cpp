@@ -57,6 +57,7 @@ const Exhibit popups("popups", Exhibit::kEveryShape, [](Gallery& gallery) {
     ShootSettled(gallery, "no_internet");
     gallery.Wait(2);
 
+    gallery.Do("autoplay 8");
     gallery.Get<IPlayUI>().ShowMilestonePopup(150, {EMilestoneRewardType::Gems, 25});
     ShootSettled(gallery, "milestone_gems");
     gallery.Get<IPlayUI>().ShowMilestonePopup(1200, {EMilestoneRewardType::Lives, 1});

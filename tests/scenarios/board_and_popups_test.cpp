@@ -154,24 +154,31 @@ TEST(BoardScenario, TheTestingKeysNeedDeveloperModeAndNoTextField) {
     EXPECT_FALSE(paysForR(developer));
 }
 
-TEST(PopupScenario, AMilestonePausesTheRunUntilTwoSecondsAfterContinue) {
-    const std::string nearMilestones = R"(services {"remoteConfig": {"endless_milestone_interval": 10}})";
+constexpr const char* kNearMilestones = R"(services {"remoteConfig": {"endless_milestone_interval": 10}})";
+
+// The bot would click the popup away, so it plays in a process of its own. Gives its taps as commands, by frame.
+std::map<int, std::string> TapsToTheFirstMilestone() {
     const TemporaryFolder data;
     ProcessPlayer bot(data.Path());
-    bot.Do(nearMilestones);
+    bot.Do(kNearMilestones);
     bot.ReachMenu();
-    const Json taps = bot.Do("autoplay 55")["taps"];
-
-    LocalPlayer player;
-    player.Do(nearMilestones);
-    player.ReachMenu();
-    auto tap = taps.begin();
-    for (int frame = 0; Time::Scale() > 0; ++frame) {
-        ASSERT_NE(tap, taps.end());
-        const bool isDue = (*tap)["frame"] == frame;
-        player.Do(isDue ? fmt::format("tap {} {}", (*tap)["x"].dump(), (*tap)["y"].dump()) : "frames 1");
-        if (isDue) ++tap;
+    std::map<int, std::string> taps;
+    for (int metres = 20; metres < 200 && bot.State()["gems"] == 0; metres += 10) {
+        const int start = bot.State()["frame"];
+        for (const Json run = bot.Do(fmt::format("autoplay {}", metres)); const Json& tap : run["taps"])
+            taps[start + tap["frame"].get<int>()] = fmt::format("tap {} {}", tap["x"].dump(), tap["y"].dump());
     }
+    return taps;
+}
+
+TEST(PopupScenario, AMilestonePausesTheRunUntilTwoSecondsAfterContinue) {
+    const std::map<int, std::string> taps = TapsToTheFirstMilestone();
+    LocalPlayer player;
+    player.Do(kNearMilestones);
+    player.ReachMenu();
+    player.errors.Take();  // about the remote values that are left out
+    while (Time::Scale() > 0 && taps.lower_bound(Time::Frame()) != taps.end())
+        player.Do(taps.contains(Time::Frame()) ? taps.at(Time::Frame()) : "frames 1");
     player.Wait(3);
     EXPECT_THAT(Popups(player), ElementsAre("EndlessMilestonePopup"));
     EXPECT_EQ(player.TextOf("_traveledDistanceText"), "10+ m");

@@ -66,6 +66,10 @@ void EndlessMilestonePopup::OnContinueBtnClicked() {
                                                           WhileAlive([this] { CompleteContinueFlow(); }));
 }
 
+void EndlessMilestonePopup::LogInterstitialDecision(const EndlessMilestoneInterstitialDecision& decision) {
+    Log::Info("[EndlessMilestoneInterstitial] placement=milestoneScreen endlessMilestonesPassed={} every={} shouldTryShowInterstitial={}", decision.EndlessMilestonesPassed, decision.Every, decision.ShouldShowInterstitial);
+}
+
 void EndlessMilestonePopup::CompleteContinueFlow() {
     constexpr float kSecondsToGetReady = 2;
     Start(HideInSeconds(kSecondsToGetReady));

@@ -13,6 +13,7 @@ namespace game {
 class IEndlessMilestoneInterstitialPolicy;
 class IGameDataService;
 class IPauseService;
+struct EndlessMilestoneInterstitialDecision;
 
 // Pauses the endless run on a milestone, to show what it has paid.
 class EndlessMilestonePopup : public BasePopup {
@@ -23,6 +24,8 @@ public:
     void Show() override;
     void Configure(float milestoneDistance, MilestoneReward reward);
     bool HandleAndroidBack() override;
+
+    static void LogInterstitialDecision(const EndlessMilestoneInterstitialDecision& decision);
 
 private:
     void OnCreate() override;

@@ -49,7 +49,8 @@ void SetARecord(Player& player) {
     player.Click("playBtn");
     const auto playOn = [&] {
         const Json state = player.State();
-        for (const char* control : {"noThanksBtn", "adCloseBtn", "_continueBtn"}) player.Try(fmt::format("click {}", control));
+        for (const char* control : {"noThanksBtn", "adCloseBtn", "_continueBtn"})
+            player.Try(fmt::format("click {}", control));
         if (state["screen"] != "SecondChanceScreen") player.Do("tap 900 400");
         player.Wait(0.25);
         return player.Sees("resetTimerText") && player.State()["flow"] == "MainMenu";

@@ -141,7 +141,8 @@ TEST_F(Leaderboard, EverySecondEventMovesItsOwnPlacesOn) {
             EXPECT_EQ(std::ssize(Grown()), c.count);
             for (const int place : Grown()) {
                 EXPECT_THAT(place, AllOf(Ge(c.first), Le(c.last)));
-                EXPECT_THAT(Opponents()[std::to_string(place)] / Start(place) * 100 - 100, AllOf(Ge(c.least), Le(c.most)));
+                EXPECT_THAT(Opponents()[std::to_string(place)] / Start(place) * 100 - 100,
+                            AllOf(Ge(c.least), Le(c.most)));
             }
         }
     }
@@ -187,7 +188,9 @@ TEST_F(Leaderboard, AClockPutBackDoesNotStretchTheWeek) {
 
 TEST_F(Leaderboard, AWeekPaysByPlaceAndStartsAnew) {
     std::vector<AchievementsType> steps;
-    gameData.AchievementService().AchievementStep.Subscribe(&owner, [&](auto type, int) { if (EnumName(type).starts_with("ClaimLeaderboard")) steps.push_back(type); });
+    gameData.AchievementService().AchievementStep.Subscribe(&owner, [&](auto type, int) {
+        if (EnumName(type).starts_with("ClaimLeaderboard")) steps.push_back(type);
+    });
     EndWeekWith(0);
     EXPECT_TRUE(paid.empty());
 
@@ -221,7 +224,8 @@ TEST_F(Leaderboard, FirstPlaceWinsTheSkinThatWasShownUntilNoneIsLeft) {
         won.push_back(shown->bottleType);
     }
     using enum EBottleType;
-    EXPECT_THAT(won, testing::AnyOf(ElementsAre(UniqueSkin2, Bottle2, Bottle3), ElementsAre(UniqueSkin2, Bottle3, Bottle2)));
+    EXPECT_THAT(won,
+                testing::AnyOf(ElementsAre(UniqueSkin2, Bottle2, Bottle3), ElementsAre(UniqueSkin2, Bottle3, Bottle2)));
     EndWeekWith(1000);
     EXPECT_EQ(Record().Gems, 4 * 500);
 }

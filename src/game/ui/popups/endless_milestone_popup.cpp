@@ -67,7 +67,10 @@ void EndlessMilestonePopup::OnContinueBtnClicked() {
 }
 
 void EndlessMilestonePopup::LogInterstitialDecision(const EndlessMilestoneInterstitialDecision& decision) {
-    Log::Info("[EndlessMilestoneInterstitial] placement=milestoneScreen endlessMilestonesPassed={} every={} shouldTryShowInterstitial={}", decision.EndlessMilestonesPassed, decision.Every, decision.ShouldShowInterstitial);
+    Log::Info(
+        "[EndlessMilestoneInterstitial] placement=milestoneScreen endlessMilestonesPassed={} every={} "
+        "shouldTryShowInterstitial={}",
+        decision.EndlessMilestonesPassed, decision.Every, decision.ShouldShowInterstitial);
 }
 
 void EndlessMilestonePopup::CompleteContinueFlow() {

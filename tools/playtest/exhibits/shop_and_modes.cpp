@@ -7,7 +7,7 @@
 #include "game/data/i_static_data_service.h"
 #include "game/data/i_tower_jump_mode.h"
 #include "game/data/settings_static_data.h"
-#include "game/play/bottle/bottle_control.h"
+#include "game/play/world/room_def.h"
 #include "game/play/world/world_control.h"
 #include "game/props/triggers/tower_jump_triggers.h"
 #include "game/ui/framework/ui_manager.h"
@@ -118,7 +118,7 @@ const Exhibit unlocks("unlocks", Exhibit::kEveryShape, [](Gallery& gallery) {
     TowerJumpTutorial::Instance->ShowOffScreenTutorial();
     ShootSoon(gallery, "tutorial_off_screen");
     TowerJumpTutorial::Instance->ShowCoinTutorial(
-        WorldControl::Instance->Object().FindInChildren<TowerJumpStar>()->Object());
+        WorldControl::Instance->Rooms().front()->Object().FindInChildren<TowerJumpStar>()->Object());
     ShootSoon(gallery, "tutorial_star");
 });
 

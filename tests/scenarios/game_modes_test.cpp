@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "game/data/i_bottle_progress_service.h"
+#include "game/data/i_challenge_service.h"
+#include "game/data/i_endless_mode.h"
+#include "game/data/i_game_modes_service.h"
+#include "game/data/i_tower_jump_mode.h"
+#include "game/play/bottle/bottle_control.h"
+#include "game/play/flow/run_context.h"
+#include "game/ui/modes/tower_jump_tutorial.h"
+#include "platform/preferences.h"
+#include "support/screens_test.h"
+
+namespace game {
+namespace {
+
+using namespace playtest;
+using testing::ElementsAre;
+
+class GameModes : public support::ScreensTest {
+protected:
+    static int LevelCount() { return static_cast<int>(Assets::List("settings/tower").size()); }
+
+    void OpenModes() {
+        player.Click("gameModesBtn");
+        AwaitScreen(player, "GameModesScreen");
+    }
+    void TapUntil(const std::string& screen) {
+        player.WaitUntil([&] {
+            if (State("screen") == "GameOverScreen") player.Do("tap 900 1000");
+            return State("screen") == screen;
+        });
+        player.Wait(0.5);
+    }
+    // A first jump is a first record; whatever asks for a metre at most is unlocked by it.
+    void SetARecordAndAwait(const std::string& screen) {
+        StartRun(player);
+        player.Wait(0.7);
+        LoseRun(player);
+        TapUntil(screen);
+    }
+    void UnlockTowerJump() {
+        player.Get<platform::IPreferences>().SetInt("tower_jump_unlock_distance", 1);
+        SetARecordAndAwait("GameModeUnlockedUI");
+    }
+    void UnlockTwoChallenges() {
+        Data().ChallengeService().SetNormalChallengesUnlockDistance({1, 1, 200, 250});
+        SetARecordAndAwait("ChallengeUnlockedUI");
+    }
+    void WinTowerLevel(int stars) {
+        StartRun(player);
+        player.Get<RunContext>().TowerJumpStars = stars;
+        WinRun(player);
+        TapUntil("GameModesScreen");
+    }
+};
+
+TEST_F(GameModes, TowerJumpOpensAtItsRecordAndLeavingGoesBackToEndless) {
+    Data().EndlessMode().SetEndlessModeRecord(149.9f);
+    OpenModes();
+    EXPECT_EQ(TextOf("unlockLevelText"), "REACH 150m TO UNLOCK");
+    EXPECT_EQ(player.Try("click TOWER JUMP")["ok"], false);
+    player.Click("CLASSIC");
+    EXPECT_EQ(State("screen"), "MainMenuScreen");
+    EXPECT_EQ(State("mode"), "Normal");
+
+    Data().EndlessMode().SetEndlessModeRecord(150);
+    OpenModes();
+    player.Click("TOWER JUMP");
+    EXPECT_EQ(TextOf("collectedStarsText"), fmt::format("0/{}", 3 * LevelCount()));
+    PressBack();
+    EXPECT_TRUE(player.Sees("CLASSIC"));
+    PressBack();
+    EXPECT_EQ(State("screen"), "MainMenuScreen");
+    EXPECT_EQ(State("mode"), "Endless");
+}
+
+TEST_F(GameModes, TheTutorialTakesOnlyTheSideThatItTeaches) {
+    UnlockTowerJump();
+    player.Click("playNowGameModeBtn");
+    StartRun(player);
+    player.Wait(0.5);
+    const BottleControl& bottle = *BottleControl::Instance;
+    const float startX = bottle.Position().x;
+    player.Do("tap 900 1000");
+    player.Wait(0.2);
+    EXPECT_EQ(TextOf("tutorialText"), "TAP ON THE LEFT SIDE TO JUMP LEFT");
+    EXPECT_FALSE(bottle.IsInAir());
+
+    player.Do("tap 200 1000");
+    player.Wait(0.2);
+    EXPECT_EQ(TextOf("tutorialText"), "");
+    EXPECT_LT(bottle.Position().x, startX);
+    EXPECT_FALSE(Data().TowerJumpMode().TowerJumpTutorialPassed());
+
+    TowerJumpTutorial::Instance->ShowCoinTutorial(bottle.Object());
+    player.Click("tapToContinueButton");
+    EXPECT_EQ(TextOf("tutorialText"), "");
+    EXPECT_TRUE(Data().TowerJumpMode().TowerJumpTutorialPassed());
+}
+
+TEST_F(GameModes, EveryStarOfTowerJumpPaysItsRewardOnce) {
+    UnlockTowerJump();
+    player.Click("playNowGameModeBtn");
+    WinTowerLevel(0);
+    player.Try("click LEVEL 02");
+    EXPECT_EQ(State("screen"), "GameModesScreen") << "a win without a star opens nothing";
+
+    for (int level = 1; level <= LevelCount(); ++level) {
+        EXPECT_TRUE(player.Sees("COLLECT ALL\nTHE STARS TO WIN"));
+        player.Click(fmt::format("LEVEL {:02}", level));
+        ASSERT_EQ(player.Get<RunContext>().TowerJumpLevelIndex, level);
+        WinTowerLevel(3);
+    }
+    const int gems = Gems();
+    player.Click("claimRewardBtn");
+    EXPECT_EQ(Gems(), gems + 500);
+    EXPECT_TRUE(Data().BottleService().IsBottleUnlocked(EBottleType::UniqueSkin1));
+
+    for (int press = 0; press < 2; ++press) PressBack();  // the reward window, the levels
+    player.Click("TOWER JUMP");
+    EXPECT_TRUE(player.Sees("CLAIMED"));
+    EXPECT_FALSE(player.Sees("claimRewardBtn"));
+}
+
+TEST_F(GameModes, MaybeLaterTakesThreeSecondsToAppearAndGoesOnAfterAnInterstitial) {
+    UnlockTowerJump();
+    IAdsController::Instance->SetAdDelay(0);
+    PressBack();
+    EXPECT_TRUE(player.Sees("playNowGameModeBtn"));
+    EXPECT_FALSE(player.Sees("gameModeMaybeLaterBtn"));
+
+    player.Wait(2.5);
+    PressBack();
+    EXPECT_EQ(State("ad"), "interstitial");
+    WatchAd(player);
+    EXPECT_EQ(State("screen"), "MainMenuScreen");
+    EXPECT_EQ(State("mode"), "Endless");
+    EXPECT_TRUE(Data().GameModesService().IsModeUnlocked(GameMode::TowerJump));
+    EXPECT_TRUE(Data().GameModesService().NewGameModeUnlocked());
+}
+
+TEST_F(GameModes, TheFurthestChallengeIsAnnouncedAndCostsALife) {
+    UnlockTwoChallenges();
+    EXPECT_EQ(TextOf("challengeNumberText"), "CHALLENGE #02");
+    Data().ChallengeService().SetChallengeHealth(0);
+    player.Click("playNowBtn");
+    EXPECT_THAT(State("popups"), ElementsAre("RefillLivesPopup"));
+    EXPECT_EQ(State("screen"), "ChallengeUnlockedUI");
+    player.Wait(1);
+    player.Click("refillLivesBackBtn");
+
+    Data().ChallengeService().SetChallengeHealth(2);
+    player.Click("playNowBtn");
+    EXPECT_EQ(State("mode"), "Challenge");
+    EXPECT_EQ(State("flow"), "GamePlay");
+    EXPECT_EQ(Data().ChallengeService().ChallengeHealth(), 1);
+    const Json started{{"ab_group", "undefined"}, {"challenge_number", 2}, {"challenge_difficulty", "normal"}};
+    EXPECT_THAT(TakeEvents("challenge_start"), ElementsAre(started));
+}
+
+}  // namespace
+}  // namespace game

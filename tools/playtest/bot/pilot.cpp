@@ -21,8 +21,13 @@ constexpr int kLongestHoldUp = 60 * Time::kFramesPerSecond;  // an ad must fit i
 constexpr int kFramesBetweenLooks = 15;
 constexpr int kTicksToArrive = 10;
 
-// Parts of the names of the controls that lead back to the game, the surest first.
-constexpr std::string_view kWaysOut[] = {"adCloseBtn", "ontinue", "ater", "lose", "ismiss", "ackBtn", "laim"};
+// Words in the names of the controls that lead back to the game, the surest first.
+constexpr std::string_view kWaysOut[] = {"adclose", "continue", "later", "close", "dismiss", "backbtn", "claim"};
+
+bool IsNamedWith(const Json& control, std::string_view word) {
+    const auto lowerCase = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+    return !std::ranges::search(control["name"].get_ref<const std::string&>(), word, {}, lowerCase).empty();
+}
 
 Vec2 OnScreen(int side, float height) {
     return glm::round(Screen::Size() * Vec2(0.5f + 0.2f * side, height));
@@ -32,7 +37,7 @@ Vec2 OnScreen(int side, float height) {
 std::optional<Vec2> FindBackdrop(int side) {
     for (const float height : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f}) {
         const std::vector<Ref<SceneObject>> hits = RaycastUi(OnScreen(side, height));
-        if (!hits.empty() && hits[0]->Find<PointerArea>() && hits[0]->Name().ends_with("ackdrop"))
+        if (!hits.empty() && hits[0]->Find<PointerArea>() && hits[0]->Name() == "Backdrop")
             return OnScreen(side, height);
     }
     return std::nullopt;
@@ -143,8 +148,7 @@ bool Pilot::CloseSomething() {
     const Json controls = _session.Do("ui")["controls"];
     for (const std::string_view wayOut : kWaysOut) {
         for (const Json& control : controls) {
-            if (control["enabled"] != true || control["name"].get<std::string>().find(wayOut) == std::string::npos)
-                continue;
+            if (control["enabled"] != true || !IsNamedWith(control, wayOut)) continue;
             TapAt(glm::round(Vec2(control["x"].get<float>(), control["y"].get<float>())));
             return true;
         }

@@ -51,8 +51,8 @@ void VisitWithin(btBroadphaseInterface& broadphase, const WorldBounds& bounds, V
 
 }  // namespace
 
-struct Dynamics::Parts : btOverlapFilterCallback {
-    explicit Parts(const Dynamics& dynamics) : owner(dynamics) {}
+struct Dynamics::Machinery : btOverlapFilterCallback {
+    explicit Machinery(const Dynamics& dynamics) : owner(dynamics) {}
 
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         return owner.Collide(ProxyOf(a), ProxyOf(b));
@@ -66,37 +66,38 @@ struct Dynamics::Parts : btOverlapFilterCallback {
     World world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
-Dynamics::Dynamics(const PhysicsSettings& settings) : _parts(std::make_unique<Parts>(*this)) {
+Dynamics::Dynamics(const PhysicsSettings& settings) : _machinery(std::make_unique<Machinery>(*this)) {
     for (size_t a = 0; a < _layerMasks.size(); ++a)
         for (size_t b = 0; b < _layerMasks.size(); ++b)
             _layerMasks[a] |= uint32_t{settings.Interact(static_cast<ELayer>(a), static_cast<ELayer>(b))} << b;
 
-    World& world = _parts->world;
+    World& world = _machinery->world;
     world.setGravity(btVector3(0, 0, 0));
     world.setForceUpdateAllAabbs(false);
-    world.getPairCache()->setOverlapFilterCallback(_parts.get());
+    world.getPairCache()->setOverlapFilterCallback(_machinery.get());
     world.getSolverInfo().m_numIterations = kSolverIterations;
     // Overlaps are undone without adding speed, however shallow: a landing must not bounce.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     // Otherwise bodies elsewhere in the level change the order of the contacts, and with it a run.
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
-    _parts->dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+    _machinery->dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
 }
 
 Dynamics::~Dynamics() = default;
 
 void Dynamics::Advance(float seconds) {
-    _parts->world.internalSingleStepSimulation(seconds);
+    _machinery->world.internalSingleStepSimulation(seconds);
 }
 
 std::span<btPersistentManifold* const> Dynamics::Manifolds() const {
-    return {_parts->dispatcher.getInternalManifoldPointer(), static_cast<size_t>(_parts->dispatcher.getNumManifolds())};
+    return {_machinery->dispatcher.getInternalManifoldPointer(),
+            static_cast<size_t>(_machinery->dispatcher.getNumManifolds())};
 }
 
 float Dynamics::Approach(const Proxy& body, float seconds) const {
     const float travel = body.Travel(seconds);
     float approach = 0;
-    VisitWithin(_parts->broadphase, Grown(body.Bounds(), travel + kNearness), [&](const Proxy& other) {
+    VisitWithin(_machinery->broadphase, Grown(body.Bounds(), travel + kNearness), [&](const Proxy& other) {
         if (&other != &body && Collide(body, other)) approach = std::max(approach, travel + other.Travel(seconds));
     });
     return approach;
@@ -107,7 +108,7 @@ bool Dynamics::Collide(const Proxy& a, const Proxy& b) const {
 }
 
 void Dynamics::WakeAround(const Proxy& proxy) const {
-    VisitWithin(_parts->broadphase, Grown(proxy.Bounds(), kNearness), [&](const Proxy& other) {
+    VisitWithin(_machinery->broadphase, Grown(proxy.Bounds(), kNearness), [&](const Proxy& other) {
         if (other.IsDynamic() && Interact(proxy.Layer(), other.Layer())) other.activate();
     });
 }
@@ -124,13 +125,13 @@ Proxy::Proxy(Dynamics& dynamics, std::vector<Fixture*> parts, const btTransform&
     setCenterOfMassTransform(pose);
     UpdateFriction();
     _radius = shape.getAngularMotionDisc();
-    _dynamics._parts->world.addRigidBody(this);
+    _dynamics._machinery->world.addRigidBody(this);
     _dynamics.WakeAround(*this);
 }
 
 Proxy::~Proxy() {
     _dynamics.WakeAround(*this);
-    _dynamics._parts->world.removeRigidBody(this);
+    _dynamics._machinery->world.removeRigidBody(this);
 }
 
 btCollisionShape& Proxy::AssembleShape(const btTransform& pose) {
@@ -148,7 +149,7 @@ void Proxy::Place(const btTransform& pose) {
     _dynamics.WakeAround(*this);
     setCenterOfMassTransform(pose);
     setInterpolationWorldTransform(pose);
-    _dynamics._parts->world.updateSingleAabb(this);
+    _dynamics._machinery->world.updateSingleAabb(this);
     _dynamics.WakeAround(*this);
 }
 

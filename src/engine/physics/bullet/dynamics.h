@@ -60,13 +60,13 @@ public:
 
 private:
     friend class Proxy;
-    struct Parts;
+    struct Machinery;
 
     bool Collide(const Proxy& a, const Proxy& b) const;
     void WakeAround(const Proxy& proxy) const;
 
     std::array<uint32_t, 32> _layerMasks{};
-    std::unique_ptr<Parts> _parts;
+    std::unique_ptr<Machinery> _machinery;
 };
 
 }  // namespace engine

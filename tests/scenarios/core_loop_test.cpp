@@ -19,7 +19,7 @@
 #include "game/ui/leaderboard/leaderboard_ui.h"
 #include "platform/preferences.h"
 #include "playtest/outcomes.h"
-#include "support/player.h"
+#include "support/screens_test.h"
 
 namespace game {
 namespace {
@@ -28,27 +28,13 @@ using namespace playtest;
 using support::LocalPlayer;
 using testing::ElementsAre;
 
-class CoreLoop : public testing::Test {
+class CoreLoop : public support::ScreensTest {
 protected:
-    CoreLoop() {
-        player.ReachMenu();
-        Data().TowerJumpMode().SetTowerJumpTutorialPassed(true);
-        IAdsController::Instance->SetAdDelay(1000);
-        player.Wait(1);
-    }
+    CoreLoop() { Data().TowerJumpMode().SetTowerJumpTutorialPassed(true); }
 
-    IGameDataService& Data() { return player.Get<IGameDataService>(); }
-    int Gems() { return Data().PlayerProgressService().Gems(); }
     int LevelsWon() { return Data().PlayerProgressService().TotalProgress(); }
     int Done(ETaskType task) { return Data().TaskProgressService().GetDailyTaskCompletion(task); }
-    Json State(const char* member) { return player.State()[member]; }
 
-    std::string TextOf(const std::string& name) {
-        const Json ui = player.Do("ui");
-        for (const Json& each : ui["texts"])
-            if (each["name"] == name) return each["text"];
-        return "";
-    }
     void TapScreen() {
         player.Do("tap 900 1000");
         player.Do("frames 2");
@@ -62,10 +48,6 @@ protected:
             player.Do(fmt::format("tap {} {}", (*found)["x"].dump(), (*found)["y"].dump()));
             player.Do("frames 1");
         }
-    }
-    void PressBack() {
-        player.Do("key escape");
-        player.Wait(0.25);
     }
     void LoseToResult() {
         LoseRun(player);
@@ -88,8 +70,6 @@ protected:
         player.Get<GameManager>().PrepareSceneForChallenge(data, 1);
         player.Wait(1);
     }
-
-    LocalPlayer player;
 };
 
 TEST_F(CoreLoop, AWinPaysOnceAndLeadsOnOnceThroughItsInterstitial) {

@@ -22,14 +22,8 @@ protected:
     game::IGameDataService& Data() { return player.Get<game::IGameDataService>(); }
     int Gems() { return Data().PlayerProgressService().Gems(); }
     Json State(const char* member) { return player.State()[member]; }
+    std::string TextOf(const std::string& name) { return player.TextOf(name); }
 
-    // Empty when no such text is visible.
-    std::string TextOf(const std::string& name) {
-        const Json ui = player.Do("ui");
-        for (const Json& each : ui["texts"])
-            if (each["name"] == name) return each["text"];
-        return "";
-    }
     void PressBack() {
         player.Do("key escape");
         player.Wait(0.25);

@@ -51,6 +51,19 @@ const Exhibit skins("skins", Exhibit::kOneShape, [](Gallery& gallery) {
                         Preview(skin.bottleTemplate, EView::Front, glm::ivec2(360, 480)));
 });
 
+// Liquid, sand, bubbles, sparkles and trails show only in play.
+const Exhibit flying("flying-skins", Exhibit::kOneShape, [](Gallery& gallery) {
+    using enum EBottleType;
+    IGameDataService& data = Begin(gallery);
+    for (EBottleType skin : {BottleDefault, Bottle8, Bottle20, Bottle24, NonBottle1, BottlePremium3, UniqueSkin1}) {
+        data.BottleService().SetCurrentBottle(skin);
+        ShootSoon(gallery, fmt::format("{}_standing", EnumName(skin)), 2);
+        StartRun(gallery);
+        ShootSoon(gallery, fmt::format("{}_flying", EnumName(skin)), 0.4);
+        gallery.Get<GameManager>().PrepareSceneForEndless();
+    }
+});
+
 const Exhibit shop("shop", Exhibit::kEveryShape, [](Gallery& gallery) {
     IGameDataService& data = Begin(gallery);
     OpenShop(gallery);

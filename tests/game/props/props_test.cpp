@@ -54,7 +54,7 @@ TEST_F(Props, StillPlatformsHoldTheBottleAnswerAndCountOnce) {
     const auto playing = [this](const char* part) {
         return [=, this] { return Part(part).Get<ParticleSystem>().IsPlaying(); };
     };
-    const auto glowing = [this] { return Part("Window").Get<MeshRenderer>().SharedMaterial().GetFloat("_Glow") > 0; };
+    const auto glowing = [this] { return Part("Window").Get<MeshRenderer>().SharedMaterial().GetColor() == kWhite; };
     const struct {
         PropRange range;
         const char* sound;

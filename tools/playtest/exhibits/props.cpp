@@ -1,3 +1,4 @@
+#include "game/play/bottle/bottle_control.h"
 #include "game/play/flow/game_manager.h"
 #include "playtest/gallery.h"
 #include "playtest/outcomes.h"
@@ -6,6 +7,7 @@
 namespace playtest {
 namespace {
 
+constexpr double kTakeOffSeconds = 0.1;
 constexpr double kFlightSeconds = 0.88;
 
 const struct {
@@ -62,10 +64,11 @@ const Exhibit props("props", Exhibit::kOneShape, [](Gallery& gallery) {
     for (const auto& show : kShows) {
         PropRange{show.prop, show.height, show.offset}.Load(gallery);
         StartRun(gallery);
-        gallery.Wait(0.3);
+        gallery.Wait(kTakeOffSeconds);
         gallery.Shoot(std::string(show.prop) + "_0");
-        gallery.Wait(kFlightSeconds - 0.3 + show.after);
+        gallery.Wait(kFlightSeconds - kTakeOffSeconds + show.after);
         gallery.Shoot(std::string(show.prop) + "_1");
+        game::BottleControl::Instance->Freeze();
         gallery.Wait(1);
         gallery.Get<game::GameManager>().PrepareSceneForEndless();  // leaves the result screen, if it came to that
     }

@@ -84,9 +84,9 @@ void SkateboardMover::OnBottleEnter() {
     Audio::Play(kRollingSound);
 }
 
-void SkateboardMover::StopEverything() {
-    if (HasSetOff()) Audio::Stop(kRollingSound);
-    Vehicle::StopEverything();
+void SkateboardMover::ResetEverything() {
+    Log::Info("ResetSkateboard");
+    Vehicle::ResetEverything();
 }
 
 void MonsterCar::Describe(Fields<MonsterCar>& fields) {

@@ -38,7 +38,7 @@ class Vehicle : public Carrier {
 public:
     static void Describe(Fields<Vehicle>& fields);
 
-    void ResetEverything();
+    virtual void ResetEverything();
 
 protected:
     bool HasSetOff() const { return _moving; }
@@ -59,10 +59,12 @@ private:
 
 // Rolls away under the bottle.
 class SkateboardMover : public Vehicle {
+public:
+    void ResetEverything() override;
+
 private:
     void OnBottleEnter() override;
     void OnBottleExit() override { ReleaseBottle(); }
-    void StopEverything() override;
 };
 
 // Drives off with its roof lights on and its wheels turning.

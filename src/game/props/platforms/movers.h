@@ -57,6 +57,8 @@ class SwingingMover : public Mover {
 public:
     static void Describe(Fields<SwingingMover>& fields);
 
+    bool GetMoverMovementDirection() const { return reverseMovement; }
+
 protected:
     SwingingMover(Vec3 axis, float bias) : Mover(axis), timeAnimRndBias(bias) {}
 

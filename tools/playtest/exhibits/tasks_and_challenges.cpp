@@ -4,6 +4,9 @@
 #include "game/data/i_task_progress_service.h"
 #include "game/progression/challenges/lives_service.h"
 #include "game/progression/tasks/tasks_service.h"
+#include "game/ui/challenges/chapter_reward.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/window_ui.h"
 #include "playtest/gallery.h"
 #include "playtest/outcomes.h"
 
@@ -71,6 +74,13 @@ const Exhibit challenges("challenges", Exhibit::kEveryShape, [](Gallery& gallery
     ClickAndShoot(gallery, "challengesBtn", "prize_ready");
     ClickAndShoot(gallery, "chapterPrizeBtn", "prize", 1.5);
     ClickAndShoot(gallery, "closeBtn", "prize_claimed");
+
+    ChapterReward& panel = *UIManager::GetScreen(EScreenType::ChallengesScreen)->Object().FindInChildren<ChapterReward>();
+    for (const EChapterPrize prize : {EChapterPrize::Skin, EChapterPrize::GemsAndSkin}) {
+        panel.SetRewardParameters(200, prize);
+        gallery.Wait(1);
+        gallery.Shoot(fmt::format("prize_{}", EnumName(prize)));
+    }
 });
 
 }  // namespace

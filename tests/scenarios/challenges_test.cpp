@@ -1,0 +1,150 @@
+#include "game/data/i_bottle_progress_service.h"
+#include "game/data/i_challenge_service.h"
+#include "game/data/i_game_data_service.h"
+#include "game/progression/challenges/lives_service.h"
+#include "game/ui/challenges/challenges_screen.h"
+#include "game/ui/framework/ui_manager.h"
+#include "playtest/outcomes.h"
+#include "support/on_screen.h"
+
+namespace {
+
+using namespace game;
+using namespace support;
+using namespace playtest;
+
+void OpenChallenges(LocalPlayer& player) {
+    player.ReachMenu();
+    player.Get<IGameDataService>().ChallengeService().SetChallengesUnlocked(true);
+    player.Click("challengesBtn");
+    AwaitScreen(player, "ChallengesScreen");
+}
+
+// Through the result, and whatever ad or announcement follows it.
+void ReturnToChallenges(Player& player) {
+    player.WaitUntil(
+        [&] {
+            if (player.State()["screen"] == "ChallengesScreen") return true;
+            if (player.Try("click adCloseBtn")["ok"] == false) player.Do("key escape");
+            player.Wait(0.3);
+            return false;
+        },
+        60);
+    player.Wait(0.6);
+}
+
+void UnlockWithAnAd(Player& player) {
+    player.Click("unlockNowBtn");
+    WatchAd(player);
+}
+
+TEST(ChallengesScenario, AChallengeIsUnlockedFailedRefilledAndWon) {
+    LocalPlayer player;
+    OpenChallenges(player);
+    EXPECT_EQ(TextsOf(player, "healthTimerText"), Texts{"FULL"});
+    EXPECT_EQ(TextsOf(player, "reachLevelText").at(2), "Reach 200m");
+    EXPECT_EQ(CountEnabled(player, "startBtn"), 0);
+    UnlockWithAnAd(player);
+    EXPECT_EQ(TakeEvents(player, "rewarded_challenge_unlock").size(), 1);
+    EXPECT_EQ(TextsOf(player, "challengeRewardText"), Texts{"100"});
+
+    player.Get<LivesService>().HealthCount(-4);
+    player.Click("startBtn");
+    const std::vector<Json> started = TakeEvents(player, "challenge_start");
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0]["challenge_number"], 1);
+    EXPECT_EQ(started[0]["challenge_difficulty"], "normal");
+    LoseRun(player);
+    ReturnToChallenges(player);
+    EXPECT_EQ(TextsOf(player, "healthCountText"), Texts{"00"});
+    EXPECT_EQ(CountEnabled(player, "startBtn"), 0);
+
+    player.Click("refillLivesBtn");
+    player.Wait(0.5);
+    player.Click("refillLivesAdBtn");
+    WatchAd(player);
+    EXPECT_EQ(TextsOf(player, "healthCountText"), Texts(2, "01"));
+    EXPECT_TRUE(TextsOf(player, "refillLivesTimer").at(0).starts_with("+1 in 04:"));
+    EXPECT_EQ(TakeEvents(player, "rewarded_life_challenge").size(), 1);
+    EXPECT_EQ(player.Record()["DailyTaskProgression"]["refillChallengeLives"], 1);
+    player.Do("key escape");
+
+    const int gems = player.State()["gems"];
+    player.Click("startBtn");
+    EXPECT_EQ(player.Do("autoplay")["won"], true);
+    ReturnToChallenges(player);
+    EXPECT_EQ(player.State()["gems"], gems + 100);
+    EXPECT_TRUE(TextsOf(player, "bestResultText").at(0).starts_with("BEST"));
+    EXPECT_TRUE(player.Sees("restartBtn"));
+    EXPECT_EQ(CountEnabled(player, "chapterPrizeBtn"), 0);
+}
+
+TEST(ChallengesScenario, NoLifeIsOfferedWhileTheyAreFull) {
+    LocalPlayer player;
+    OpenChallenges(player);
+    player.Click("refillLivesBtn");
+    player.Wait(0.5);
+    EXPECT_EQ(TextsOf(player, "refillLivesTimer"), Texts{"FULL"});
+    EXPECT_EQ(CountEnabled(player, "refillLivesAdBtn"), 0);
+    player.Get<LivesService>().HealthCount(-1);
+    player.Wait(0.15);
+    EXPECT_EQ(CountEnabled(player, "refillLivesAdBtn"), 1);
+}
+
+TEST(ChallengesScenario, AChapterPaysItsPrizeOnceAndRemembersIt) {
+    TemporaryFolder folder;
+    {
+        app::LaunchOptions options;
+        options.dataFolder = folder.Path();
+        LocalPlayer player(options);
+        OpenChallenges(player);
+        for (int challenge = 1; challenge <= 4; ++challenge) {
+            EXPECT_EQ(CountEnabled(player, "chapterPrizeBtn"), 0);
+            UnlockWithAnAd(player);
+            player.Click("startBtn");
+            player.Do("tap 540 900");
+            player.Wait(0.2);
+            WinRun(player);
+            ReturnToChallenges(player);
+        }
+        const int gems = player.State()["gems"];
+        player.Click("chapterPrizeBtn");
+        player.Wait(0.5);
+        EXPECT_TRUE(player.Sees("gemRewardText") || player.Sees("bottleRewardText"));
+        EXPECT_EQ(player.State()["gems"], gems + (player.Sees("+200") ? 200 : 0));
+        player.Click("closeBtn");
+        EXPECT_FALSE(player.Sees("chapterPrizeBtn"));
+    }
+    ProcessPlayer player(folder.Path());
+    player.ReachMenu();
+    player.Click("challengesBtn");
+    AwaitScreen(player, "ChallengesScreen");
+    EXPECT_TRUE(player.Sees("CLAIMED"));
+    EXPECT_FALSE(player.Sees("chapterPrizeBtn"));
+}
+
+// Draws prizes until the skins have run out, and some more.
+TEST(ChallengesScenario, EveryPrizeGivesWhatItShowsAndNeverNothing) {
+    LocalPlayer player;
+    OpenChallenges(player);
+    auto& screen = *UIManager::GetScreen<ChallengesScreen>(EScreenType::ChallengesScreen);
+    IBottleProgressService& bottles = player.Get<IGameDataService>().BottleService();
+    const auto owned = [&] {
+        return std::ranges::count_if(EnumValues<EBottleType>(), [&](auto type) { return bottles.IsBottleUnlocked(type); });
+    };
+    for (int draw = 0; draw < 70; ++draw) {
+        const int gems = player.State()["gems"];
+        const auto skins = owned();
+        screen.ChapterReward(true);
+        player.Wait(0.2);
+        const bool showsGems = player.Sees("+300"), showsSkin = player.Sees("bottleRewardText");
+        ASSERT_TRUE(showsGems || showsSkin);
+        ASSERT_EQ(player.State()["gems"], gems + (showsGems ? 300 : 0));
+        ASSERT_EQ(owned(), skins + showsSkin);
+    }
+    EXPECT_TRUE(bottles.IsBottleUnlocked(EBottleType::Bottle2) && bottles.IsBottleUnlocked(EBottleType::Bottle26));
+    EXPECT_FALSE(bottles.IsBottleUnlocked(EBottleType::Bottle1));
+    EXPECT_FALSE(bottles.IsBottleUnlocked(EBottleType::NonBottle1));
+}
+
+}  // namespace

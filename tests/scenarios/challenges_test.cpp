@@ -130,7 +130,8 @@ TEST(ChallengesScenario, EveryPrizeGivesWhatItShowsAndNeverNothing) {
     auto& screen = *UIManager::GetScreen<ChallengesScreen>(EScreenType::ChallengesScreen);
     IBottleProgressService& bottles = player.Get<IGameDataService>().BottleService();
     const auto owned = [&] {
-        return std::ranges::count_if(EnumValues<EBottleType>(), [&](auto type) { return bottles.IsBottleUnlocked(type); });
+        return std::ranges::count_if(EnumValues<EBottleType>(),
+                                     [&](auto type) { return bottles.IsBottleUnlocked(type); });
     };
     for (int draw = 0; draw < 70; ++draw) {
         const int gems = player.State()["gems"];

@@ -20,6 +20,7 @@ constexpr glm::ivec2 kShapes[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
 struct Entry {
     Exhibit::Shapes shapes;
     void (*takePictures)(Gallery&);
+    bool developerMode;
 };
 
 std::map<std::string_view, Entry>& Exhibits() {
@@ -74,6 +75,7 @@ int RunGallery(const app::LaunchOptions& given, Arguments& arguments) {
     for (const auto& [name, exhibit] : Exhibits()) {
         if (!name.starts_with(prefix)) continue;
         app::LaunchOptions options = given;
+        options.engine.developerMode |= exhibit.developerMode;
         allShown &= Show(name, exhibit, options, root);
         if (sizeGiven || exhibit.shapes == Exhibit::kOneShape) continue;
         for (const glm::ivec2 shape : std::span(kShapes).subspan(1)) {
@@ -109,8 +111,8 @@ void Gallery::SaveContactSheet() const {
     ContactSheet(_thumbnails, columns).SavePng(_folder.string() + ".png");
 }
 
-Exhibit::Exhibit(std::string_view name, Shapes shapes, void (*takePictures)(Gallery&)) {
-    Exhibits().emplace(name, Entry{shapes, takePictures});
+Exhibit::Exhibit(std::string_view name, Shapes shapes, void (*takePictures)(Gallery&), bool developerMode) {
+    Exhibits().emplace(name, Entry{shapes, takePictures, developerMode});
 }
 
 }  // namespace playtest

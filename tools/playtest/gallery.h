@@ -36,7 +36,7 @@ private:
 class Exhibit {
 public:
     enum Shapes { kOneShape, kEveryShape };  // a --size other than the usual one stands for every shape
-    Exhibit(std::string_view name, Shapes shapes, void (*takePictures)(Gallery&));
+    Exhibit(std::string_view name, Shapes shapes, void (*takePictures)(Gallery&), bool developerMode = false);
 };
 
 }  // namespace playtest

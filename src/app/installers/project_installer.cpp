@@ -6,6 +6,8 @@
 #include "app/static_data_service.h"
 #include "consent/user_consent_manager.h"
 #include "game/data/game_data_service.h"
+#include "game/debug/debug_option.h"
+#include "game/debug/debug_options.h"
 #include "game/play/flow/run_context.h"
 #include "game/progression/notifications/notification_service.h"
 #include "game/save/cloud_save_load_service.h"
@@ -59,6 +61,8 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Bind<LateSyncRestartService>();
     scope.Bind<NotificationService>();
     scope.Bind<consent::UserConsentManager>().AlsoAs<consent::IConsentFlow>();
+    scope.Bind<DebugOptionRegistry>();
+    scope.Bind<DebugOptions>().AtOnce();
     scope.Bind<ApplicationIdentity>();
     scope.Bind<ApplicationInitializer>();
     InstallServices(scope);

@@ -75,7 +75,8 @@ const Exhibit challenges("challenges", Exhibit::kEveryShape, [](Gallery& gallery
     ClickAndShoot(gallery, "chapterPrizeBtn", "prize", 1.5);
     ClickAndShoot(gallery, "closeBtn", "prize_claimed");
 
-    ChapterReward& panel = *UIManager::GetScreen(EScreenType::ChallengesScreen)->Object().FindInChildren<ChapterReward>();
+    ChapterReward& panel =
+        *UIManager::GetScreen(EScreenType::ChallengesScreen)->Object().FindInChildren<ChapterReward>();
     for (const EChapterPrize prize : {EChapterPrize::Skin, EChapterPrize::GemsAndSkin}) {
         panel.SetRewardParameters(200, prize);
         gallery.Wait(1);

@@ -78,7 +78,7 @@ void GameManager::Init() {
         if (change.newState == GamePlayControl::State::Finish) _states.ChangeState(State::GameFinish);
     });
     world->OnWorldChanged.Subscribe(this, &GameManager::PrepareSceneForNormal);
-    Log::SetEnabled(Application::IsDeveloperMode());
+    if (!Application::IsDeveloperMode()) Log::SetEnabled(false);
     UnlockStartGameModes();
     // A reloaded scene has no challenge to come back to, and would stay empty.
     if (_run->IsMode(GameMode::Challenge)) _run->SetCurrentGameMode(GlobalGameSettings::StartGameMode);

@@ -6,7 +6,7 @@
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "playtest/outcomes.h"
-#include "support/player.h"
+#include "support/on_screen.h"
 
 namespace support {
 
@@ -29,13 +29,7 @@ protected:
         player.Wait(0.25);
     }
     // The parameters of each event of that name since events were last asked for.
-    std::vector<Json> TakeEvents(const std::string& name) {
-        const Json answer = player.Do("events");
-        std::vector<Json> found;
-        for (const Json& event : answer["events"])
-            if (event["name"] == name) found.push_back(event["params"]);
-        return found;
-    }
+    std::vector<Json> TakeEvents(const std::string& name) { return support::TakeEvents(player, name); }
 
     LocalPlayer player;
 };

@@ -9,6 +9,7 @@
 #include "game/data/i_player_progress_service.h"
 #include "game/data/i_static_data_service.h"
 #include "game/play/flow/game_manager.h"
+#include "game/play/world/world_control.h"
 #include "game/play/flow/game_play_control.h"
 #include "game/progression/challenges/challenges_static_data.h"
 #include "game/progression/challenges/i_reward_service.h"
@@ -92,6 +93,7 @@ TEST_F(LevelAnalytics, ATowerHasEventsOfItsOwn) {
     const std::string level = "ab_group='undefined' level_name='07_House' level_number=7 level_count=";
     const std::string where = " level_type='house' game_mode='towerjump'";
     const std::string number = " ab_group='undefined' tower_number=31";
+    WorldControl::Instance->CurrentWorld = WorldType::House;  // a tower is in whichever world came before it
     Game().PrepareSceneForTowerJump(tower, 7);
     Stand(0.2);
     IAppAnalytics::Instance->LevelStart();

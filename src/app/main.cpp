@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/command_line.h"
+#include "app/startup/game_entry_point.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "platform/desktop/desktop_host.h"
@@ -18,7 +19,28 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(home) / ".local/share/upright";
 }
 
-void Play(app::LaunchOptions options, engine::EQuality quality) {
+// Tells the benchmarks how far the start has come. The log cannot: the game switches it off on the way.
+class StartTrace : public engine::Owner {
+public:
+    explicit StartTrace(platform::DesktopHost& host) {
+        host.PictureShown.Subscribe(this, [this](glm::ivec2 size) {
+            if (!std::exchange(_shown, true)) fmt::print(stderr, "First picture: {}x{}\n", size.x, size.y);
+        });
+    }
+
+    void AfterFrame() {
+        if (_built) return;
+        const auto* entryPoint = engine::Engine::CurrentScene().Find<app::GameEntryPoint>();
+        _built = entryPoint && entryPoint->IsSceneStarted();
+        if (_built) fmt::print(stderr, "The level is built\n");
+    }
+
+private:
+    bool _shown = false;
+    bool _built = false;
+};
+
+void Play(app::LaunchOptions options, engine::EQuality quality, bool traceStart) {
     // The window comes first: on a machine that cannot show the game, nothing is touched.
     platform::DesktopHost host({options.engine.screenWidth, options.engine.screenHeight}, quality);
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
@@ -27,7 +49,12 @@ void Play(app::LaunchOptions options, engine::EQuality quality) {
     options.engine.wallClock = platform::DesktopHost::SystemClock();
     app::Game game(options);
     engine::Audio::OpenDevice();
-    host.Run([&game] { game.RunFrame(); });
+    std::optional<StartTrace> trace;
+    if (traceStart) trace.emplace(host);
+    host.Run([&] {
+        game.RunFrame();
+        if (trace) trace->AfterFrame();
+    });
 }
 
 }  // namespace
@@ -39,9 +66,11 @@ int main(int argc, char** argv) {
     app::AddLaunchOptions(commandLine, options);
     commandLine.add_option("--quality", quality, "low: no shadows or smoothed edges, for slow machines")
         ->check(CLI::IsMember({"high", "low"}));
+    bool traceStart = false;
+    commandLine.add_flag("--trace-start", traceStart)->group("");
     if (const std::optional<int> exitCode = app::ParseCommandLine(commandLine, argc, argv)) return *exitCode;
     try {
-        Play(options, quality == "low" ? engine::EQuality::Low : engine::EQuality::High);
+        Play(options, quality == "low" ? engine::EQuality::Low : engine::EQuality::High, traceStart);
         return 0;
     } catch (const std::exception& failure) {
         std::cerr << engine::Application::ProductName() << ": " << failure.what() << '\n';

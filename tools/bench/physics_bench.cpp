@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/budget.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/assets.h"
@@ -18,7 +19,7 @@ SceneObject& AddBox(Vec3 position, float size) {
 }
 
 // 500 objects: 299 pieces of furniture, 30 loose things asleep on them, a bottle that never sleeps, 40 triggers and
-// 130 without physics. The budget is 50 microseconds.
+// 130 without physics.
 void FrameAtRest(benchmark::State& state) {
     Engine runtime;
     for (int i = 0; i < 299; ++i) AddBox({i * 1.5f, -0.5f, 0}, 1);
@@ -31,6 +32,7 @@ void FrameAtRest(benchmark::State& state) {
     for (int frame = 0; frame < 300; ++frame) runtime.RunFrame();
 
     for (auto _ : state) runtime.RunFrame();
+    bench::SetBudget(state, 50e-6);
 }
 BENCHMARK(FrameAtRest)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/budget.h"
 #include "game/data/game_data_dto.h"
 #include "game/data/record_normalization.h"
 
@@ -30,7 +31,8 @@ GameDataDto FullRecord() {
 void WriteFullRecord(benchmark::State& state) {
     const GameDataDto record = FullRecord();
     for (auto _ : state) benchmark::DoNotOptimize(record.ToJson());
-    state.counters["bytes"] = static_cast<double>(record.ToJson().size());
+    bench::SetBudget(state, 0.5e-3);
+    state.SetLabel(fmt::format("{} bytes", record.ToJson().size()));
 }
 BENCHMARK(WriteFullRecord)->Unit(benchmark::kMicrosecond);
 

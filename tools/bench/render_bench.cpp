@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/budget.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/painter.h"
@@ -11,7 +12,7 @@ namespace {
 using namespace engine;
 
 // The furnished room under a menu at 540 x 960, with the bottle in flight and the camera following it. Reading the
-// picture back stands for showing it. The budget is a median of 14 ms in software rendering at high quality.
+// picture back stands for showing it.
 void DrawRoom(benchmark::State& state, EQuality quality) {
     Engine runtime;
     const OffscreenContext context;
@@ -32,6 +33,7 @@ void DrawRoom(benchmark::State& state, EQuality quality) {
     };
     draw();  // compiles the shaders
     for (auto _ : state) draw();
+    bench::SetBudget(state, 14e-3);
 }
 
 void AsMedianOfJumps(benchmark::internal::Benchmark* run) {

@@ -181,4 +181,13 @@ std::vector<int> Challenges() {
     return ids;
 }
 
+std::vector<std::string> AllLevels() {
+    std::vector<std::string> names;
+    for (const int level : DesignedLevels()) names.push_back(fmt::format("normal {}", level));
+    for (const std::string& id : ChainableRooms()) names.push_back("room " + id);
+    for (const int id : TowerLevels()) names.push_back(fmt::format("tower {}", id));
+    for (const int id : Challenges()) names.push_back(fmt::format("challenge {}", id));
+    return names;
+}
+
 }  // namespace playtest

@@ -16,5 +16,6 @@ std::vector<int> DesignedLevels();  // as `load normal` counts them
 std::vector<std::string> ChainableRooms();
 std::vector<int> TowerLevels();
 std::vector<int> Challenges();
+std::vector<std::string> AllLevels();  // all of these, as in "tower 3"
 
 }  // namespace playtest

@@ -71,6 +71,7 @@ void DesktopHost::Draw() {
     _painter.DrawScene(picture.size);
     _painter.Present(picture.corner);
     _window.Show();
+    PictureShown.Raise(picture.size);
 }
 
 double DesktopHost::TakeElapsedSeconds() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/date_time.h"
+#include "engine/core/event.h"
 #include "engine/render/painter.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/window.h"
@@ -20,6 +21,8 @@ public:
 
     // Until the window is closed or the game asks to quit.
     void Run(const std::function<void()>& runFrame);
+
+    engine::Event<glm::ivec2> PictureShown;  // with its size in pixels
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -7,7 +7,6 @@
 #include "game/data/i_tower_jump_mode.h"
 #include "game/play/bottle/bottle_control.h"
 #include "game/play/flow/run_context.h"
-#include "game/ui/modes/tower_jump_tutorial.h"
 #include "platform/preferences.h"
 #include "support/screens_test.h"
 
@@ -75,28 +74,42 @@ TEST_F(GameModes, TowerJumpOpensAtItsRecordAndLeavingGoesBackToEndless) {
     EXPECT_EQ(State("mode"), "Endless");
 }
 
-TEST_F(GameModes, TheTutorialTakesOnlyTheSideThatItTeaches) {
+TEST_F(GameModes, TheFirstTowerTeachesLeftRightWrappingAndTheStarAndTakesOnlyTheSideThatItTeaches) {
+    const std::string left = "tap 200 1000", right = "tap 900 1000";
+    const struct {
+        std::string text, asked, refused;
+        int movesBy;  // the sign of the way that the bottle ends up
+    } lessons[] = {{"TAP ON THE LEFT SIDE TO JUMP LEFT", left, right, -1},
+                   {"TAP ON THE RIGHT SIDE TO JUMP RIGHT", right, left, 1},
+                   {"JUMP OFF-SCREEN TO GET THE OPPOSITE SIDE", right, left, -1}};
     UnlockTowerJump();
     player.Click("playNowGameModeBtn");
     StartRun(player);
-    player.Wait(0.5);
     const BottleControl& bottle = *BottleControl::Instance;
-    const float startX = bottle.Position().x;
-    player.Do("tap 900 1000");
-    player.Wait(0.2);
-    EXPECT_EQ(TextOf("tutorialText"), "TAP ON THE LEFT SIDE TO JUMP LEFT");
-    EXPECT_FALSE(bottle.IsInAir());
+    for (const auto& lesson : lessons) {
+        const Vec3 held = bottle.Position();
+        player.Do(lesson.refused);
+        player.Wait(0.3);
+        ASSERT_EQ(TextOf("tutorialText"), lesson.text);
+        EXPECT_LT(glm::distance(bottle.Position(), held), 0.05) << lesson.text;
+        EXPECT_FALSE(Data().TowerJumpMode().TowerJumpTutorialPassed());
 
-    player.Do("tap 200 1000");
-    player.Wait(0.2);
-    EXPECT_EQ(TextOf("tutorialText"), "");
-    EXPECT_LT(bottle.Position().x, startX);
-    EXPECT_FALSE(Data().TowerJumpMode().TowerJumpTutorialPassed());
-
-    TowerJumpTutorial::Instance->ShowCoinTutorial(bottle.Object());
+        player.Do(lesson.asked);
+        player.Wait(0.1);
+        EXPECT_EQ(TextOf("tutorialText"), "");
+        player.Wait(1.5);
+        EXPECT_GT((bottle.Position().x - held.x) * lesson.movesBy, 0.5) << lesson.text;
+    }
+    EXPECT_EQ(TextOf("tutorialText"), "COLLECT AT LEAST 1 STAR TO UNLOCK NEXT LEVEL");
     player.Click("tapToContinueButton");
     EXPECT_EQ(TextOf("tutorialText"), "");
     EXPECT_TRUE(Data().TowerJumpMode().TowerJumpTutorialPassed());
+
+    for (const int stars : {1, 2}) {
+        player.Do(right);
+        player.Wait(1.5);
+        EXPECT_EQ(player.Get<RunContext>().TowerJumpStars, stars);
+    }
 }
 
 TEST_F(GameModes, EveryStarOfTowerJumpPaysItsRewardOnce) {

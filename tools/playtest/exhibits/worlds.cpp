@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/data/i_game_data_service.h"
+#include "game/data/i_tower_jump_mode.h"
 #include "game/play/bottle/bottle_control.h"
 #include "game/play/camera/camera_follow.h"
 #include "game/play/world/world_control.h"
@@ -16,6 +18,7 @@ namespace {
 using namespace game;
 
 constexpr float kScreenful = 6;  // metres; the pictures overlap a little
+constexpr float kStorey = 9;     // likewise, up a tower
 
 // The menu and the title are gone, and the bottle waits where it spawned.
 void BeginStanding(Gallery& gallery) {
@@ -66,6 +69,26 @@ const Exhibit streetLevels("levels_street", Exhibit::kOneShape, ShowLevels<World
 const Exhibit challenges("challenge_levels", Exhibit::kOneShape, [](Gallery& gallery) {
     gallery.ReachMenu();
     for (const int id : Challenges()) Pan(gallery, fmt::format("challenge {}", id), fmt::format("challenge_{}", id));
+});
+
+// As the menu shows it, and then from the floor to the finish.
+void Climb(Gallery& gallery, int level) {
+    gallery.Do(fmt::format("load tower {}", level));
+    gallery.Wait(1);
+    gallery.Shoot(fmt::format("tower_{:02}-menu", level));
+    BeginStanding(gallery);
+    SceneObject& camera = CameraFollow::Instance->Object();
+    const float top = WorldControl::Instance->TowerJumpFinishTr()->Position().y;
+    for (int i = 1; camera.Position().y < top + kStorey / 2; ++i) {
+        gallery.Shoot(fmt::format("tower_{:02}-{}", level, i));
+        camera.SetPosition(camera.Position() + Vec3(0, kStorey, 0));
+    }
+}
+
+const Exhibit towers("towers", Exhibit::kEveryShape, [](Gallery& gallery) {
+    gallery.ReachMenu();
+    gallery.Get<IGameDataService>().TowerJumpMode().SetTowerJumpTutorialPassed(true);
+    for (const int level : TowerLevels()) Climb(gallery, level);
 });
 
 // Played, because it builds itself on the way: the tutorial, the first milestone and the first changes of world.

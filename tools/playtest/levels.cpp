@@ -83,6 +83,7 @@ void LoadChallenge(Session& session, int id) {
     const ChallengeData* challenge = ChallengeLists().FindChallenge(id);
     if (!challenge || !challenge->roomTemplate) throw Refusal(fmt::format("there is no challenge {}", id));
     ForgetHistory(session);
+    if (!Flow().IsMainMenu()) Flow().GoMainMenu();  // or the HUD would go on showing the run before
     Flow().PrepareSceneForChallenge(*challenge, id);
 }
 

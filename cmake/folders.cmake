@@ -17,6 +17,9 @@ target_link_libraries(upright_precompiled PRIVATE upright_base)
 target_precompile_headers(upright_precompiled PRIVATE ${UPRIGHT_PRECOMPILED})
 
 add_library(upright_folders INTERFACE)
+if(UPRIGHT_SANITIZE)
+    target_sources(upright_folders INTERFACE ${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)
+endif()
 
 function(upright_sources variable folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

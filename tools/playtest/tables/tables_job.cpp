@@ -13,9 +13,12 @@ namespace {
 using namespace game;
 
 std::vector<RandomLevelsBuilder::Room> RoomsOf(const WorldData& world) {
+    const std::vector<Template>& templates = world.randomRooms.roomTemplates;
+    const auto canSpawn = [](const Template& room) { return RoomDef::Of(room).CanBeSpawnRoom(); };
+    // A world in which no endless run begins marks none, and then any room may open a level.
+    const bool isUnmarked = std::ranges::none_of(templates, canSpawn);
     std::vector<RandomLevelsBuilder::Room> rooms;
-    for (const Template& room : world.randomRooms.roomTemplates)
-        rooms.push_back({RoomDef::Of(room).Id(), RoomDef::Of(room).CanBeSpawnRoom()});
+    for (const Template& room : templates) rooms.push_back({RoomDef::Of(room).Id(), isUnmarked || canSpawn(room)});
     return rooms;
 }
 

@@ -95,6 +95,28 @@ TEST_F(CoreLoop, AWinPaysOnceAndLeadsOnOnceThroughItsInterstitial) {
     EXPECT_EQ(LevelsWon(), 1);
 }
 
+TEST_F(CoreLoop, AResultOnItsWayDoesNotShowOverTheNextLevel) {
+    player.Do("load normal 1");
+    StartRun(player);
+    player.Get<GameManager>().SetLevel();
+    player.Wait(0.2);
+    player.Do("load endless");
+    player.Wait(1);
+    EXPECT_EQ(State("screen"), "MainMenuScreen");
+}
+
+TEST_F(CoreLoop, ASignInFromATowerComesBackToTheFirstTower) {
+    player.Get<RunContext>().StartFromTowerJumpPopUp = true;
+    player.Do("load tower 2");
+    player.Click("settingsBtn");
+    player.Click("_signInButton");
+    player.ReachMenu();
+    StartRun(player);
+    EXPECT_EQ(State("flow"), "GamePlay");
+    EXPECT_EQ(player.Get<RunContext>().TowerJumpLevelIndex, 1);
+    EXPECT_EQ(player.Get<RunContext>().TowerJumpLevelId, 1);
+}
+
 TEST_F(CoreLoop, TheThirdLossOffersToSkipTheLevel) {
     player.Do("load normal 4");
     for (int loss = 1; loss < 3; ++loss) {

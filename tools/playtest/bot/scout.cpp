@@ -178,4 +178,14 @@ Survey Scout(Pilot& pilot, bool afterMove, ELook look) {
     return Coast(pilot, afterMove, look).Run();
 }
 
+std::optional<Move> Guess(const Pilot& pilot) {
+    Terrain terrain(pilot);
+    terrain.Watch();
+    Stretch now{.takeoffs = {Observe(pilot, 0).takeoff}, .open = true};
+    for (const int side : {1, -1})
+        if (pilot.MayTap(side)) now.sides.push_back(side);
+    const std::vector<Option> options = Planner(terrain, RulesOf(pilot), pilot.Aim()).Rank({&now, 1}, false);
+    return options.empty() ? std::nullopt : std::optional(options.front().move);
+}
+
 }  // namespace playtest

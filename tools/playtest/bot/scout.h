@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,8 @@ enum class ELook {
 // Lets the game run on and watches it, so call it in a copy. After a move, the flight that the move began is taken as
 // settled, and tapping is considered again once something has caught the bottle or changed its course.
 Survey Scout(Pilot& pilot, bool afterMove, ELook look);
+
+// The move that looks best for the standing bottle, at a glance: nothing is watched or tried, so it may well fail.
+std::optional<Move> Guess(const Pilot& pilot);
 
 }  // namespace playtest

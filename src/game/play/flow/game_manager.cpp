@@ -37,6 +37,13 @@ constexpr float kLoudspeakerPause = 10;
 
 const Registered<GameManager> registered;
 
+// The run's context survives a reload, but a new scene knows no challenge, and of the towers only the first.
+void ForgetChosenLevel(RunContext& run) {
+    if (run.IsMode(GameMode::Challenge)) run.SetCurrentGameMode(GlobalGameSettings::StartGameMode);
+    run.StartFromTowerJumpPopUp = false;
+    run.TowerJumpLevelIndex = 0;
+}
+
 }  // namespace
 
 void GameManager::Describe(Fields<GameManager>& fields) {
@@ -80,8 +87,7 @@ void GameManager::Init() {
     world->OnWorldChanged.Subscribe(this, &GameManager::PrepareSceneForNormal);
     if (!Application::IsDeveloperMode()) Log::SetEnabled(false);
     UnlockStartGameModes();
-    // A reloaded scene has no challenge to come back to, and would stay empty.
-    if (_run->IsMode(GameMode::Challenge)) _run->SetCurrentGameMode(GlobalGameSettings::StartGameMode);
+    ForgetChosenLevel(*_run);
     GoMainMenu();
 }
 

@@ -65,6 +65,7 @@ void UIManager::Init() {
 
 void UIManager::OnGameControlStateChange(GameManager::StateChange change) {
     using enum GameManager::State;
+    if (change.newState != GameFinish) StopAllRoutines();  // a result on its way belongs to the level before
     if (change.oldState == GameFinish) HideHUD();
     if (change.oldState != GamePlay) HideAllScreens();
     switch (change.newState) {

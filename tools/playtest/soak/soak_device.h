@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/game.h"
+#include "game/data/game_data_dto.h"
+
+namespace playtest {
+
+// Makes a data folder ready for one more start. A new one gets one of the records in tests/soak/starts.json, chosen
+// by the seed. The clock goes on from the folder's last save: by a minute, by days, or backwards.
+app::LaunchOptions PrepareDevice(app::LaunchOptions options);
+
+// The saved game's text as the folder has it on the disk; empty when there is none.
+std::string SaveOnDisk(const std::filesystem::path& dataFolder);
+// The same, as the running game last stored it.
+std::string SaveInPreferences();
+
+}  // namespace playtest

@@ -14,6 +14,8 @@ namespace {
 
 using namespace game;
 
+constexpr float kWidthBetweenWalls = 6.7f;  // on a wide screen a tower's walls wrap the bottle, about this far apart
+
 // All in ticks.
 constexpr int kReactionTime = 8;  // after a landing
 constexpr int kStillness = 12;
@@ -52,7 +54,9 @@ Ballistics::Rules RulesOf(const Pilot& pilot) {
     const Camera& camera = CameraControl::Instance->GetActiveCamera();
     const float depth = camera.WorldToScreenPoint(pilot.Bottle().Position()).z;
     const Vec3 bottomLeft = camera.ScreenToWorldPoint({0, 0, depth});
-    rules.edges = Vec2(bottomLeft.x, camera.ScreenToWorldPoint({Screen::Size().x, 0, depth}).x);
+    const Vec2 edges(bottomLeft.x, camera.ScreenToWorldPoint({Screen::Size().x, 0, depth}).x);
+    const float beyondWalls = std::max(0.0f, (edges.y - edges.x - kWidthBetweenWalls) / 2);
+    rules.edges = edges + Vec2(beyondWalls, -beyondWalls);
     rules.lowest = std::max(rules.lowest, bottomLeft.y + 0.5f);
     return rules;
 }

@@ -68,6 +68,8 @@ void InitStep::ConsentInfoUpdateCallback(const std::optional<platform::FormError
         _context.CmpConsentStatus = status;
         Log("CMP consent status received from provider: {}", engine::EnumName(status));
     }
+    // The form's step may look before this one goes on, and must not find a form required that has been answered.
+    if (!IsVerdictOpen() && _context.CmpEverShown()) _context.CmpConsentStatus = ConsentStatus::Obtained;
 }
 
 }  // namespace consent

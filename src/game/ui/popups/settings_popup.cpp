@@ -1,3 +1,4 @@
+#include "consent/user_consent_manager.h"
 #include "engine/scene/registry.h"
 #include "game/data/i_achievement_progress_service.h"
 #include "game/data/i_game_data_service.h"
@@ -15,16 +16,23 @@ namespace game {
 class SettingsPopup : public DismissiblePopup {
 public:
     static void Describe(Fields<SettingsPopup>& fields);
-    void Construct(IGameDataService& gameData, IPlatformAuthService& auth, AchievementsService& achievements);
+    void Construct(IGameDataService& gameData, IPlatformAuthService& auth, AchievementsService& achievements,
+                   consent::UserConsentManager& consent);
 
     void Show() override;
 
 private:
     void OnCreate() override;
     void Bind(SettingSwitch& control, void (IGameSettingsService::*store)(bool));
+    void CheckWhenEnable();
     void CheckRateUs() { rateButton->Object().SetActive(!Settings().Rated5Stars()); }
+    void CMPButtonCheck() { cmpButton->Object().SetActive(_consent->NeedShowCmpButton()); }
     void CheckGameServicesAuthenticated();
     void OnBtnRateClick();
+    void OnBtnAchievementsClick() { _achievementsService->ShowAhievements(); }
+    // The back key must not close the settings under the form or the policy.
+    void OnBtnCMPClick() { UIManager::ShowCmpFromSettingsWithAndroidBackBlocked(); }
+    void OnBtnPolicyClick() { UIManager::ShowGdprInGameUIWithAndroidBackBlocked(true); }
     IGameSettingsService& Settings() const { return _gameDataService->GameSettingsService(); }
 
     Ref<SettingSwitch> _soundSlider;
@@ -40,6 +48,7 @@ private:
     IGameDataService* _gameDataService = nullptr;
     IPlatformAuthService* _auth = nullptr;
     AchievementsService* _achievementsService = nullptr;
+    consent::UserConsentManager* _consent = nullptr;
 };
 
 static const Registered<SettingsPopup> registered;
@@ -57,11 +66,12 @@ void SettingsPopup::Describe(Fields<SettingsPopup>& fields) {
         .Add("_syncButton", &SettingsPopup::_syncButton);
 }
 
-void SettingsPopup::Construct(IGameDataService& gameData, IPlatformAuthService& auth,
-                              AchievementsService& achievements) {
+void SettingsPopup::Construct(IGameDataService& gameData, IPlatformAuthService& auth, AchievementsService& achievements,
+                              consent::UserConsentManager& consent) {
     _gameDataService = &gameData;
     _auth = &auth;
     _achievementsService = &achievements;
+    _consent = &consent;
 }
 
 void SettingsPopup::OnCreate() {
@@ -71,7 +81,9 @@ void SettingsPopup::OnCreate() {
     _closeButton->OnClick.Subscribe(this, &BasePopup::Hide);
     _bigCloseButton->OnClick.Subscribe(this, &BasePopup::Hide);
     rateButton->OnClick.Subscribe(this, &SettingsPopup::OnBtnRateClick);
-    _achievementsButton->OnClick.Subscribe(this, [this] { _achievementsService->ShowAhievements(); });
+    _achievementsButton->OnClick.Subscribe(this, &SettingsPopup::OnBtnAchievementsClick);
+    cmpButton->OnClick.Subscribe(this, &SettingsPopup::OnBtnCMPClick);
+    policyButton->OnClick.Subscribe(this, &SettingsPopup::OnBtnPolicyClick);
 }
 
 void SettingsPopup::Bind(SettingSwitch& control, void (IGameSettingsService::*store)(bool)) {
@@ -85,7 +97,12 @@ void SettingsPopup::Show() {
     BasePopup::Show();
     _soundSlider->SetOn(Settings().SoundIsOn());
     _vibroSlider->SetOn(Settings().VibroIsOn());
+    CheckWhenEnable();
+}
+
+void SettingsPopup::CheckWhenEnable() {
     CheckRateUs();
+    CMPButtonCheck();
     CheckGameServicesAuthenticated();
 }
 

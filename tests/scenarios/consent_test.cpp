@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/on_screen.h"
+#include "support/web_server.h"
+
+namespace {
+
+using namespace support;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+Json Signals(const char* status) {
+    return {{"AnalyticsStorage", status}, {"AdStorage", status}, {"AdUserData", status}, {"AdPersonalization", status}};
+}
+
+// The look-up of the country takes real time, so the game's clock is held back.
+void AwaitForm(Player& player) {
+    player.WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return player.Sees("consentNoneBtn");
+    });
+}
+
+void RefuseAtTheFirstStart(const TemporaryFolder& folder) {
+    const Server geoIp(Answering(Reply("200 OK", R"({"country_code": "DE"})")));
+    folder.Write("services.json", Json{{"consent", {{"geoIpUrl", geoIp.Url()}}}}.dump());
+    ProcessPlayer player(folder.Path());
+    player.Click("_acceptButton");
+    AwaitForm(player);
+    EXPECT_EQ(player.State()["flow"], "Loading");
+    player.Do("events");
+    player.Click("consentNoneBtn");
+    player.ReachMenu();
+    const std::vector<Json> told = TakeEvents(player, "consent");
+    EXPECT_THAT(told, Not(IsEmpty()));
+    EXPECT_THAT(told, Each(Signals("Denied")));
+}
+
+// Answers nothing: the terms or the form would hold it up for good.
+void StartUnasked(Player& player) {
+    player.WaitUntil([&] { return player.State()["flow"] == "MainMenu" && player.State()["overlays"].empty(); }, 60);
+}
+
+TEST(ConsentScenario, ARefusalHoldsAcrossRestartsUntilTheSettingsChangeIt) {
+    const TemporaryFolder folder;
+    RefuseAtTheFirstStart(folder);
+    {
+        ProcessPlayer player(folder.Path());
+        StartUnasked(player);
+        const std::vector<Json> told = TakeEvents(player, "consent");
+        EXPECT_THAT(told, Not(IsEmpty()));
+        EXPECT_THAT(told, Each(Signals("Denied")));
+
+        player.Click("settingsBtn");
+        player.Click("cmpButton");
+        player.Click("consentAllBtn");
+        player.Click("_bigCloseButton");
+        player.Do(R"(services {"online": false})");
+        player.Click("settingsBtn");
+        player.Wait(0.5);
+        EXPECT_FALSE(player.Sees("cmpButton"));
+        player.Do(R"(services {"online": true})");
+    }
+    ProcessPlayer player(folder.Path());
+    StartUnasked(player);
+    EXPECT_THAT(TakeEvents(player, "consent"), Contains(Signals("Granted")));
+}
+
+TEST(ConsentScenario, TheSettingsShowThePolicyAndStayOpenUnderIt) {
+    LocalPlayer player;
+    player.ReachMenu();
+    player.Click("settingsBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("cmpButton")) << "this player was never shown the form";
+
+    player.Click("policyButton");
+    player.Click("_privacyButton");
+    EXPECT_THAT(player.Do("events").dump(), testing::HasSubstr("/privacy"));
+    player.Do("key escape");
+    player.Wait(0.3);
+    player.Click("_acceptButton");
+    player.Wait(0.1);
+    EXPECT_THAT(player.State()["popups"], ElementsAre("SettingsPopup"));
+    player.Do("key escape");
+    player.Wait(0.3);
+    EXPECT_THAT(player.State()["popups"], IsEmpty());
+}
+
+}  // namespace

@@ -2,18 +2,16 @@
 
 #include "engine/scene/fields.h"
 #include "game/data/i_ads_controller.h"
-#include "game/data/i_analytics_controller.h"
 #include "game/data/i_app_analytics.h"
-#include "game/data/i_consent.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
-#include "game/data/i_static_data_service.h"
 #include "game/play/flow/game_manager.h"
 #include "game/play/flow/game_play_control.h"
 #include "game/play/world/world_control.h"
-#include "game/progression/challenges/challenges_static_data.h"
 #include "game/progression/challenges/i_reward_service.h"
-#include "support/player.h"
+#include "platform/preferences.h"
+#include "playtest/outcomes.h"
+#include "support/play_test.h"
 
 namespace game {
 namespace {
@@ -21,6 +19,8 @@ namespace {
 using support::LocalPlayer;
 using support::Player;
 using support::ProcessPlayer;
+using support::RunFrames;
+using support::RunSeconds;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -37,7 +37,8 @@ std::string Line(const Json& event) {
 
 // What analytics and the social service have been told about levels since the last call.
 Lines LevelEvents(Player& player) {
-    const auto isAboutALevel = MatchesRegex("(level_|tower_mode_level|CompleteLevel|FailLevel).*");
+    const auto isAboutALevel =
+        MatchesRegex("(level_|tower_mode_level|endless_|skip_used|rewarded_revive|CompleteLevel|FailLevel).*");
     const Json events = player.Do("events")["events"];
     Lines lines;
     for (const Json& event : events)
@@ -46,103 +47,140 @@ Lines LevelEvents(Player& player) {
     return lines;
 }
 
-class LevelAnalytics : public testing::Test {
+// Runs that end by a real fall or at the finish line, with the screens that follow them.
+class LevelAnalytics : public support::PlayTest {
 protected:
     LevelAnalytics() {
-        player.ReachMenu();
-        player.Get<IGameDataService>().Consent().SetAnalyticsConsent(true);
+        Launch();
+        IAdsController::Instance->SetAdDelay(1000);
     }
 
-    static GameManager& Game() { return *GameManager::Instance; }
-    // The bottle stays where it stands, so that the figures do not depend on the rooms.
-    void Stand(double seconds) {
-        player.Wait(1);
-        Game().StartGameFromQuestScreen();
-        player.Wait(seconds);
+    static bool IsFinished() { return Flow().CurrentState() == GameManager::State::GameFinish; }
+    void AwaitResult() { playtest::AwaitScreen(*player, "GameOverScreen"); }
+    void Lose() {
+        DropToTheFloor();
+        AwaitResult();
     }
-    static void Win() { GamePlayControl::Instance->FinishLevel(); }
-    static void Lose() { IAppAnalytics::Instance->LevelFailed(); }
-
-    LocalPlayer player;
+    void Win() {
+        HopUntil(IsFinished);
+        AwaitResult();
+    }
+    void LeaveResult() {
+        player->Do("key escape");
+        RunSeconds(0.5);
+    }
 };
 
 TEST_F(LevelAnalytics, ANormalLevelCarriesALostAttemptsTimeIntoTheWin) {
     const std::string level = "ab_group='undefined' level_name='01_House' level_number=1 level_count=";
     const std::string where = " level_type='house' game_mode='normal'";
-    Game().PrepareModeScene(GameMode::Normal);
-    Stand(2.7);
+    PrepareLevel(0);
+    Hop();
+    RunSeconds(20);
     Lose();
-    Game().LevelRestart();
-    Stand(1.5);
-    IAnalyticsController::Instance->LevelTry(true);
+    LeaveResult();
     Win();
     EXPECT_THAT(
-        LevelEvents(player),
-        ElementsAre("level_start " + level + "1" + where,
-                    "level_finish " + level + "1 result='lose' time=2 progress=0 continue=0" + where,
-                    "FailLevel_0 World='House'", "level_start " + level + "2" + where,
-                    "level_try ab_group='undefined' level_number=0 try_number=2 skip_try_again=0 "
-                    "level_finished=1 level_skipped=0",
-                    MatchesRegex("level_finish " + level + "2 result='win' time=4 progress=[0-9]+ continue=0" + where),
-                    "CompleteLevel_0 World='House'", "level_achieved level=0 World='House' value_to_sum=1.0"));
+        LevelEvents(*player),
+        ElementsAre(
+            "level_start " + level + "1" + where,
+            MatchesRegex("level_finish " + level + "1 result='lose' time=2[0-2] progress=[12][0-9] continue=0" + where),
+            "FailLevel_0 World='House'", "level_start " + level + "2" + where,
+            MatchesRegex("level_finish " + level + "2 result='win' time=2[3-9] progress=[0-9]+ continue=0" + where),
+            "CompleteLevel_0 World='House'", "level_achieved level=0 World='House' value_to_sum=1.0",
+            "level_try ab_group='undefined' level_number=1 try_number=2 skip_try_again=0 "
+            "level_finished=1 level_skipped=0"));
+}
+
+TEST_F(LevelAnalytics, ASkippedLevelTellsHowOftenItWasTried) {
+    player->Get<platform::IPreferences>().SetInt("skip_level_after_fail", 1);
+    PrepareLevel(2);
+    for (const char* choice : {"replayBtn", "skipBtn"}) {
+        Hop();
+        Lose();
+        player->Do("events");
+        player->Click(choice);
+        RunSeconds(0.5);
+    }
+    EXPECT_THAT(LevelEvents(*player),
+                ElementsAre("skip_used ab_group='undefined' level_number=2",
+                            "level_try ab_group='undefined' level_number=2 try_number=2 skip_try_again=1 "
+                            "level_finished=0 level_skipped=1"));
 }
 
 TEST_F(LevelAnalytics, ATowerHasEventsOfItsOwn) {
-    TowerJumpData tower = *Assets::Load<TowerJumpData>("settings/tower/01");
-    tower.levelId = 31;
     const std::string level = "ab_group='undefined' level_name='07_House' level_number=7 level_count=";
     const std::string where = " level_type='house' game_mode='towerjump'";
     const std::string number = " ab_group='undefined' tower_number=31";
-    WorldControl::Instance->CurrentWorld = WorldType::House;  // a tower is in whichever world came before it
-    Game().PrepareSceneForTowerJump(tower, 7);
-    Stand(0.2);
-    IAppAnalytics::Instance->LevelStart();
-    IAppAnalytics::Instance->LevelStart();
-    Lose();
+    const std::string towerStart = "tower_mode_level_start" + number + " game_mode='towerjump'";
+    const auto start = [&] {
+        World().CurrentWorld = WorldType::House;  // a tower is in whichever world came before it
+        Flow().PrepareSceneForTowerJump(TowerJumpData{Template("runway/tower"), 31}, 7);
+        RunSeconds(0.2);
+        Tap();
+    };
+    start();
+    IAppAnalytics::Instance->LevelStart();  // a second report in one frame
+    playtest::LoseRun(*player);
+    AwaitResult();
+    LeaveResult();
+    start();
+    RunFrames(26);
     Win();
     EXPECT_THAT(
-        LevelEvents(player),
-        ElementsAre("level_start " + level + "1" + where, "tower_mode_level_start" + number + " game_mode='towerjump'",
-                    "level_start " + level + "2" + where, "tower_mode_level_start" + number + " game_mode='towerjump'",
-                    "level_start " + level + "3" + where, "tower_mode_level_lose" + number, HasSubstr("FailLevel"),
-                    MatchesRegex("level_finish " + level + "3 result='win' time=0 progress=[0-9]+ continue=0" + where),
-                    "tower_mode_level_win" + number + " game_mode='towerjump'", HasSubstr("CompleteLevel"),
-                    HasSubstr("level_achieved")));
+        LevelEvents(*player),
+        ElementsAre(
+            "level_start " + level + "1" + where, towerStart, "level_start " + level + "2" + where,
+            "tower_mode_level_lose" + number, HasSubstr("FailLevel"), "level_start " + level + "3" + where, towerStart,
+            MatchesRegex("level_finish " + level + "3 result='win' time=[0-9] progress=[0-9]+ continue=0" + where),
+            "tower_mode_level_win" + number + " game_mode='towerjump'", HasSubstr("CompleteLevel"),
+            HasSubstr("level_achieved")));
 }
 
 TEST_F(LevelAnalytics, AnEndlessRunReportsItsBlocksLivesAndFinish) {
-    Stand(1.2);
-    EXPECT_THAT(LevelEvents(player), ElementsAre("level_start ab_group='undefined' level_count=1 game_mode='endless'"));
+    const std::string block = " block_id='hall' previous_block_id='hall' block_start_distance_range='010_019' ";
+    HopUntil([] { return Bottle().TraveledDistance() >= 14; });
+    DropToTheFloor();
+    player->Click("reviveBtn");
+    playtest::WatchAd(*player);
+    EXPECT_THAT(LevelEvents(*player),
+                ElementsAre("level_start ab_group='undefined' level_count=1 game_mode='endless'",
+                            HasSubstr("endless_block_reached block_id='hall' previous_block_id='empty'"),
+                            "endless_block_reached" + block + "reached_block_count=1",
+                            "endless_life_lost" + block +
+                                "life_loss_distance_range='010_019' life_loss_number='loss_1' first_loss_count=1",
+                            "rewarded_revive_end_mode"));
 
-    IAnalyticsController& analytics = *IAnalyticsController::Instance;
-    analytics.OnEndlessBlockReachedEvent("b", "a", 37.5f, 1);
-    analytics.OnEndlessLifeLostEvent("b", "a", 37.5f, 1234, 2, 1);
-    analytics.OnEndlessMilestoneRewardEvent(EMilestoneRewardType::Lives, 3);
+    HopUntil([&] { return !player->State()["popups"].empty(); });
+    EXPECT_EQ(LevelEvents(*player).back(), "endless_milestone_reward reward_type='life' lives_at_check='lives_1'");
+    player->Click("_continueBtn");
+    player->Wait(2.1);
+    DropToTheFloor();
+    RunSeconds(1);
+    Hop();
     Lose();
-    const Json events = player.Do("events")["events"];
-    Lines lines;
-    std::ranges::transform(events, std::back_inserter(lines), Line);
-    const std::string block = " block_id='b' previous_block_id='a' block_start_distance_range='030_039' ";
     EXPECT_THAT(
-        lines,
-        ElementsAre("endless_block_reached" + block + "reached_block_count=1",
-                    "endless_life_lost" + block +
-                        "life_loss_distance_range='1000_plus' life_loss_number='loss_2' first_loss_count=1",
-                    "endless_milestone_reward reward_type='life' lives_at_check='lives_3'",
-                    MatchesRegex("level_finish ab_group='undefined' level_count=1 time=1 progress=[0-9]+\\.[-e0-9]+ "
-                                 "continue=0 game_mode='endless' finish_distance_range='000_009' "
-                                 "start_lives='lives_1' rewarded_revive_used='no' milestone_reward_type='life'"),
-                    HasSubstr("FailLevel_0")));
+        LevelEvents(*player),
+        testing::IsSupersetOf<testing::Matcher<std::string>>(
+            {HasSubstr("life_loss_number='loss_3'"),
+             MatchesRegex("level_finish ab_group='undefined' level_count=1 time=[0-9]+ progress=[0-9]+\\.[0-9]+ "
+                          "continue=1 game_mode='endless' finish_distance_range='[0-9]+0_[0-9]+9' "
+                          "start_lives='lives_1' rewarded_revive_used='yes' milestone_reward_type='life'"),
+             HasSubstr("FailLevel_0")}));
 }
 
 TEST_F(LevelAnalytics, AChallengeIsCountedButSendsNoLevelEvent) {
-    Game().PrepareSceneForChallenge(*player.Get<IStaticDataService>().ChallengesStaticData()->FindChallenge(1), 1);
-    player.Wait(0.2);
+    const ChallengeData challenge{
+        .challengeId = 1, .type = ChallengeType::Jumps, .roomTemplate = Template("runway/level"), .levelJumps = 30};
+    Flow().PrepareSceneForChallenge(challenge, 1);
+    Hop();
     Lose();
+    LeaveResult();
+    Flow().PrepareSceneForChallenge(challenge, 1);
     Win();
-    EXPECT_THAT(LevelEvents(player),
+    EXPECT_THAT(LevelEvents(*player),
                 ElementsAre(HasSubstr("FailLevel"), HasSubstr("CompleteLevel"), HasSubstr("level_achieved")));
-    EXPECT_EQ(player.Get<IGameDataService>().PlayerProgressService().LevelCount(), 1);
+    EXPECT_EQ(Data().PlayerProgressService().LevelCount(), 2);
 }
 
 TEST(ServiceControllers, FollowTheSceneThroughAReload) {

@@ -6,6 +6,7 @@
 #include "game/data/i_challenge_service.h"
 #include "game/data/i_endless_mode.h"
 #include "game/data/i_game_data_service.h"
+#include "game/data/i_leaderboard_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/data/i_static_data_service.h"
 #include "game/data/i_task_progress_service.h"
@@ -317,6 +318,36 @@ TEST_F(CoreLoop, TheBackKeyLeavesTheMenuByModeAndDoesNothingInPlay) {
     player.Do("load tower 1");
     PressBack();
     EXPECT_EQ(State("screen"), "GameModesScreen");
+}
+
+TEST_F(CoreLoop, TheBackKeyUndoesEachStepAwayFromTheMenu) {
+    Data().EndlessMode().SetEndlessModeRecord(500);
+    Data().EndlessMode().SetEndlessModePlayed(true);
+    Data().TaskProgressService().SetFirstTasksPopUpShow(true);
+    const auto view = [&] {
+        return Json{State("screen"), State("popups"), player.Sees("resetTimerText"), player.Sees("collectedStarsText")};
+    };
+    const auto walkAndReturn = [&](std::initializer_list<const char*> clicks) {
+        std::vector<Json> views;
+        for (const char* control : clicks) {
+            views.push_back(view());
+            player.Click(control);
+            player.Wait(0.6);
+            EXPECT_NE(view(), views.back()) << control;
+        }
+        for (; !views.empty(); views.pop_back()) {
+            PressBack();
+            EXPECT_EQ(view(), views.back());
+        }
+    };
+    walkAndReturn({"shopBtn"});
+    walkAndReturn({"dailiesBtn"});
+    walkAndReturn({"gameModesBtn", "TOWER JUMP"});
+    walkAndReturn({"challengesBtn", "refillLivesBtn"});
+    walkAndReturn({"settingsBtn", "rateButton"});
+    walkAndReturn({"leaderboardBtn"});  // asks for a nickname
+    Data().LeaderboardService().SetPlayerNickname("Ada");
+    walkAndReturn({"leaderboardBtn"});
 }
 
 TEST_F(CoreLoop, LockedButtonsSayWhatUnlocksThem) {

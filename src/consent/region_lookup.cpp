@@ -16,10 +16,6 @@ using engine::Task;
 using engine::TaskOf;
 using platform::HttpResponse;
 
-constexpr std::string_view kRegionKey = "CMP_region_code";
-constexpr std::string_view kRegionDateKey = "CMP_date_country_fetched";
-constexpr std::string_view kCountriesKey = "CMP_CountryCodes";
-constexpr std::string_view kCountriesDateKey = "CMP_CountryCodesDate";
 constexpr int RequestTimeoutSeconds = 7;
 constexpr size_t LogBodyPreviewChars = 300;
 
@@ -69,15 +65,15 @@ std::vector<std::string> ReadCountryCodes(std::string_view text) {
 
 TaskOf<std::string> RegionCode::Get() {
     platform::IPreferences& preferences = _web.preferences;
-    if (WasFetchedToday(preferences, kRegionKey, kRegionDateKey)) {
+    if (WasFetchedToday(preferences, PrefKey, PrefsKeyDate)) {
         Log("Not fetching geoip, since last successful fetch was less than 1 day ago.");
-        co_return preferences.GetString(kRegionKey);
+        co_return preferences.GetString(PrefKey);
     }
-    if (preferences.HasKey(kRegionKey) && !preferences.HasKey(kRegionDateKey))
+    if (preferences.HasKey(PrefKey) && !preferences.HasKey(PrefsKeyDate))
         Log("No date saved for last successful geoip fetch.");
     const std::optional<std::string> found = co_await GetInternal();
-    if (found) StoreFetched(preferences, kRegionKey, kRegionDateKey, *found);
-    co_return preferences.GetString(kRegionKey);
+    if (found) StoreFetched(preferences, PrefKey, PrefsKeyDate, *found);
+    co_return preferences.GetString(PrefKey);
 }
 
 TaskOf<std::optional<std::string>> RegionCode::GetInternal() {
@@ -113,7 +109,7 @@ void RegionCode::LogGeoIpFailure(std::string_view reason, const HttpResponse& re
 }
 
 void RegionCode::ClearCache() {
-    _web.preferences.DeleteKey(kRegionKey);
+    _web.preferences.DeleteKey(PrefKey);
 }
 
 std::string RegionCode::Preview(std::string_view body) {
@@ -126,7 +122,7 @@ std::string RegionCode::Preview(std::string_view body) {
 
 Task CmpCountries::UpdateCountries() {
     Log("Try update CMP countries list.");
-    if (WasFetchedToday(_web.preferences, kCountriesKey, kCountriesDateKey) && UseStored()) {
+    if (WasFetchedToday(_web.preferences, PrefsKeyCodes, PrefsKeyDate) && UseStored()) {
         Log("Using cached CMP countries list, since last update was today");
     } else if (!_web.device.IsInternetReachable()) {
         Log("Can't download CMP countries list, no internet connection, using cached one");
@@ -149,7 +145,7 @@ TaskOf<bool> CmpCountries::Download() {
         _codes = std::move(codes);
         const std::string list = fmt::format("{}", fmt::join(_codes, ","));
         Log("Using downloaded country list: {}", list);
-        StoreFetched(_web.preferences, kCountriesKey, kCountriesDateKey, list);
+        StoreFetched(_web.preferences, PrefsKeyCodes, PrefsKeyDate, list);
         Log("CMP countries list updated and saved");
         co_return true;
     }
@@ -157,7 +153,7 @@ TaskOf<bool> CmpCountries::Download() {
 }
 
 bool CmpCountries::UseStored() {
-    std::vector<std::string> stored = ReadCountryCodes(_web.preferences.GetString(kCountriesKey));
+    std::vector<std::string> stored = ReadCountryCodes(_web.preferences.GetString(PrefsKeyCodes));
     if (stored.empty()) return false;
     _codes = std::move(stored);
     return true;

@@ -37,6 +37,9 @@ public:
     static std::string Preview(std::string_view body);
 
 private:
+    static constexpr std::string_view PrefKey = "CMP_region_code";
+    static constexpr std::string_view PrefsKeyDate = "CMP_date_country_fetched";
+
     engine::TaskOf<std::optional<std::string>> GetInternal();
     std::optional<std::string> ReadCountry(const platform::HttpResponse& response) const;
     void LogGeoIpFailure(std::string_view reason, const platform::HttpResponse& response) const;
@@ -53,6 +56,9 @@ public:
     bool IsCmpRequiredForCountry(std::string_view country) const;
 
 private:
+    static constexpr std::string_view PrefsKeyCodes = "CMP_CountryCodes";
+    static constexpr std::string_view PrefsKeyDate = "CMP_CountryCodesDate";
+
     engine::TaskOf<bool> Download();
     bool UseStored();
     void UseCachedCmpCountriesList();

@@ -153,6 +153,21 @@ TEST_F(GameModes, MaybeLaterTakesThreeSecondsToAppearAndGoesOnAfterAnInterstitia
     EXPECT_TRUE(Data().GameModesService().NewGameModeUnlocked());
 }
 
+TEST_F(GameModes, AChallengeThatWasPutOffTakesNoSecondAnswerAfterTheInterstitial) {
+    UnlockTwoChallenges();
+    IAdsController::Instance->SetAdDelay(0);
+    const int lives = Data().ChallengeService().ChallengeHealth();
+    player.Wait(3);
+    PressBack();
+    player.Wait(3.5);
+    player.Click("adCloseBtn");
+    player.Do("frames 2");
+    player.Do("click playNowBtn");
+    player.Wait(0.5);
+    EXPECT_EQ(State("screen"), "MainMenuScreen");
+    EXPECT_EQ(Data().ChallengeService().ChallengeHealth(), lives);
+}
+
 TEST_F(GameModes, TheFurthestChallengeIsAnnouncedAndCostsALife) {
     UnlockTwoChallenges();
     EXPECT_EQ(TextOf("challengeNumberText"), "CHALLENGE #02");

@@ -27,6 +27,11 @@ std::string_view LanguageOf(std::string_view iso) {
     return iso.substr(0, iso.find('-'));
 }
 
+// The language and the region, in lower case and without whatever follows them.
+std::string GetLanguageIso(std::string_view locale) {
+    return ToLowerAscii(locale.substr(0, locale.find('-', LanguageOf(locale).size() + 1)));
+}
+
 std::string InTwoLinesWhenLong(std::string label) {
     const size_t blank = label.rfind(' ');
     if (DecodeUtf8(label).size() >= kLongLabel && blank != std::string::npos) label[blank] = '\n';
@@ -89,7 +94,7 @@ void UserConsentLocalization::Describe(engine::Fields<UserConsentLocalization>& 
 }
 
 void UserConsentLocalization::UseDeviceLanguage(std::string_view locale) {
-    const std::string code = ToLowerAscii(locale.substr(0, locale.find('-', LanguageOf(locale).size() + 1)));
+    const std::string code = GetLanguageIso(locale);
     Log("Lang ISO {}", code);
     if (TrySetLanguage(code)) return;
     if (code.empty())

@@ -16,10 +16,10 @@ class UserConsentLanguage {
 public:
     static void Describe(engine::Fields<UserConsentLanguage>& fields);
 
-    bool IsArabic() const { return languageIso == "ar"; }
-    bool IsHebrew() const { return languageIso == "iw-IL"; }
-    bool IsHindi() const { return languageIso == "hi"; }
-    bool IsThai() const { return languageIso == "th"; }
+    bool IsArabic() const { return languageIso == ArabicIso; }
+    bool IsHebrew() const { return languageIso == HebrewIso; }
+    bool IsHindi() const { return languageIso == HindiIso; }
+    bool IsThai() const { return languageIso == ThaiIso; }
     // Its lines are broken beforehand: wrapping would put them in the wrong order.
     bool GoesOverflow() const { return IsArabic() || IsHebrew(); }
     // The same language, whatever the region.
@@ -35,6 +35,11 @@ public:
     std::string languageIso;
 
 private:
+    static constexpr std::string_view ArabicIso = "ar";
+    static constexpr std::string_view HebrewIso = "iw-IL";
+    static constexpr std::string_view HindiIso = "hi";
+    static constexpr std::string_view ThaiIso = "th";
+
     std::string Shown(std::string_view text) const;
 
     std::string GDPRDescription;  // may hold "<companyname>"

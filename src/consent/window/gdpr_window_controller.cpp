@@ -61,7 +61,7 @@ void GDPRWindowController::Initialize(Action onAccept, const UserConsentLanguage
     headerBlockController->Setup(settings.companyLogo, settings.topLogo);
     SetUpScript(language, settings.companyName);
     SetTexts(language, settings.companyName);
-    _acceptButton->OnClick.Subscribe(this, &GDPRWindowController::Close);
+    AddOnClickListener([this] { Close(); });
     LinkButton(*_termsButton, settings.termsLink);
     LinkButton(*_privacyButton, settings.privacyLink);
     StopAllRoutines();
@@ -70,6 +70,10 @@ void GDPRWindowController::Initialize(Action onAccept, const UserConsentLanguage
 
 void GDPRWindowController::Close() {
     if (const Action accept = std::exchange(_onClose, nullptr)) accept();
+}
+
+void GDPRWindowController::AddOnClickListener(Action onAcceptClicked) {
+    _acceptButton->OnClick.Subscribe(this, std::move(onAcceptClicked));
 }
 
 void GDPRWindowController::SetUpScript(const UserConsentLanguage& language, const std::string& companyName) {

@@ -27,6 +27,7 @@ public:
     void Initialize(engine::Action onAccept, const UserConsentLanguage& language, const UserConsentSettings& settings);
     // What the accept button does; only the first call counts.
     void Close();
+    void AddOnClickListener(engine::Action onAcceptClicked);
 
 private:
     template <class T>

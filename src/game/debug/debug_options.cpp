@@ -23,9 +23,9 @@
 #include "game/progression/tasks/tasks_service.h"
 #include "game/save/save_load_coordinator.h"
 #include "game/ui/leaderboard/leaderboard_ui.h"
+#include "game/ui/results/normal_result_panel.h"
 #include "platform/ads_sdk.h"
 #include "platform/game_services.h"
-#include "platform/preferences.h"
 #include "platform/social_sdk.h"
 
 namespace game {
@@ -44,8 +44,6 @@ constexpr std::array<std::string_view, 45> kAchievementNames{
     "Bottle Collector", "More Bottles!",  "All Bottles Are Mine!", "Daily Start",    "Daily Habit",
     "On Routine",       "Task Tracker",   "Daily Master",          "Daily Guru",     "Weekly Start",
     "Week by Week",     "Weekly Routine", "Staying Consistent",    "Weekly Master",  "Weekly Guru"};
-
-constexpr int kDefaultFailsBeforeSkip = 3;
 
 DebugOptionsGameService& Services() {
     return *DebugOptions::GameService();
@@ -123,10 +121,9 @@ void DebugOptions::AddGeneralOptions(DebugOptionRegistry& registry) {
 }
 
 void DebugOptions::AddRunOptions(DebugOptionRegistry& registry) {
-    const auto skipAfter = [this] { return _preferences.GetInt("skip_level_after_fail", kDefaultFailsBeforeSkip); };
     std::vector skipping{
         Option::ReadOut("FailCount", [this] { return _run.GetFailCount(); }),
-        Option::ReadOut("SkipLevelAfterFail", skipAfter),
+        Option::ReadOut("SkipLevelAfterFail", [this] { return GetSkipLevel(_preferences); }),
         Option::ReadOut("IsTutorialLevel", [this] { return _run.TutorialLevel; }),
     };
     const auto games = [] { return Services().GameManager().SessionGamesPlayed(); };

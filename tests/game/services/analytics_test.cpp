@@ -195,7 +195,7 @@ TEST_F(Analytics, ReadsTheSdkReportOncePerVersion) {
     Assets::AddFolder(dataFolder.Path());
     dataFolder.Write("SdkReport-Android.txt", "torn");
     EXPECT_ANY_THROW(SdkReporter::ReportSdks(preferences));
-    dataFolder.Write("SdkReport-Android.txt", R"({"sdkDetails": "a;;b;"})");
+    dataFolder.Write("SdkReport-Android.txt", SdkReporter::ToJson("a;;b;"));
     EXPECT_THAT(SdkReporter::ReportSdks(preferences), ElementsAre("a", "b"));
 }
 

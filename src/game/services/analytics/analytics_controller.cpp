@@ -16,6 +16,7 @@
 #include "game/play/flow/game_play_control.h"
 #include "game/play/flow/run_context.h"
 #include "game/play/world/world_control.h"
+#include "game/services/analytics/event_names.h"
 #include "game/services/analytics/stored_event.h"
 #include "platform/attribution_sdk.h"
 #include "platform/consent_sdk.h"
@@ -27,8 +28,6 @@ using platform::ConsentSignals;
 
 namespace {
 
-constexpr std::string_view E_LevelStart = "level_start";
-constexpr std::string_view E_LevelFinish = "level_finish";
 constexpr std::chrono::minutes kSessionTimeout{30};
 
 }  // namespace
@@ -163,27 +162,27 @@ void AnalyticsController::TrySend(std::string_view event, const platform::EventP
 
 void AnalyticsController::OnEndlessBlockReachedEvent(const std::string& blockId, const std::string& previousBlockId,
                                                      float blockStartDistance, int reachedBlockCount) {
-    _analytics.LogEvent("endless_block_reached", {{"block_id", blockId},
-                                                  {"previous_block_id", previousBlockId},
-                                                  {"block_start_distance_range", DistanceRange(blockStartDistance)},
-                                                  {"reached_block_count", reachedBlockCount}});
+    _analytics.LogEvent(E_EndlessBlockReached, {{P_BlockId, blockId},
+                                                {P_PreviousBlockId, previousBlockId},
+                                                {P_BlockStartDistanceRange, DistanceRange(blockStartDistance)},
+                                                {P_ReachedBlockCount, reachedBlockCount}});
 }
 
 void AnalyticsController::OnEndlessLifeLostEvent(const std::string& blockId, const std::string& previousBlockId,
                                                  float blockStartDistance, float lifeLostDistance, int lifeLossNumber,
                                                  int firstLossCount) {
-    _analytics.LogEvent("endless_life_lost", {{"block_id", blockId},
-                                              {"previous_block_id", previousBlockId},
-                                              {"block_start_distance_range", DistanceRange(blockStartDistance)},
-                                              {"life_loss_distance_range", DistanceRange(lifeLostDistance)},
-                                              {"life_loss_number", fmt::format("loss_{}", lifeLossNumber)},
-                                              {"first_loss_count", firstLossCount}});
+    _analytics.LogEvent(E_EndlessLifeLost, {{P_BlockId, blockId},
+                                            {P_PreviousBlockId, previousBlockId},
+                                            {P_BlockStartDistanceRange, DistanceRange(blockStartDistance)},
+                                            {P_LifeLossDistanceRange, DistanceRange(lifeLostDistance)},
+                                            {P_LifeLossNumber, fmt::format("loss_{}", lifeLossNumber)},
+                                            {P_FirstLossCount, firstLossCount}});
 }
 
 void AnalyticsController::OnEndlessMilestoneRewardEvent(EMilestoneRewardType rewardType, int livesAtCheck) {
     _milestoneRewardType = rewardType;
-    _analytics.LogEvent("endless_milestone_reward", {{"reward_type", MilestoneRewardName(rewardType)},
-                                                     {"lives_at_check", LivesCount(livesAtCheck)}});
+    _analytics.LogEvent(E_EndlessMilestoneReward,
+                        {{P_RewardType, MilestoneRewardName(rewardType)}, {P_LivesAtCheck, LivesCount(livesAtCheck)}});
 }
 
 void AnalyticsController::SkinUnlockEvent(const BottleStateData& stateData, const std::string& skinRarity,

@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/names.h"
+#include "game/data/text.h"
+#include "game/services/analytics/event_names.h"
 
 namespace game {
 
@@ -15,12 +16,6 @@ using platform::EventParam;
 using platform::EventParams;
 
 namespace {
-
-std::string LowerCase(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
 
 EventParams Joined(EventParams first, const EventParams& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -46,13 +41,12 @@ EventParam Mode(const RunFacts& run) {
 }
 
 EventParam FinishRange(const RunFacts& run) {
-    return {"finish_distance_range", DistanceRange(run.distance)};
+    return {P_FinishDistanceRange, DistanceRange(run.distance)};
 }
 
 EventParams EndlessHelp(const RunFacts& run) {
-    return {
-        {"rewarded_revive_used", run.reviveUsed ? "yes" : "no"},
-        {"milestone_reward_type", run.milestoneReward ? MilestoneRewardName(*run.milestoneReward) : "not_received"}};
+    return {{P_RewardedReviveUsed, run.reviveUsed ? "yes" : "no"},
+            {P_MilestoneRewardType, run.milestoneReward ? MilestoneRewardName(*run.milestoneReward) : "not_received"}};
 }
 
 EventParams Finish(const RunFacts& run, std::string_view result, const EventParam& progress) {
@@ -101,7 +95,7 @@ EventParams RunFacts::EndlessFinish() const {
                    {"continue", revives},
                    Mode(*this),
                    FinishRange(*this),
-                   {"start_lives", LivesCount(livesAtStart)}},
+                   {P_StartLives, LivesCount(livesAtStart)}},
                   EndlessHelp(*this));
 }
 

@@ -8,10 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/data/i_ab_testing.h"
 #include "game/data/i_achievement_progress_service.h"
 #include "game/data/i_challenge_service.h"
-#include "game/data/i_endless_mode.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_static_data_service.h"
 #include "game/play/flow/run_context.h"
@@ -20,12 +18,13 @@
 #include "game/progression/challenges/lives_service.h"
 #include "game/ui/challenges/challenge.h"
 #include "game/ui/challenges/challenge_chapter.h"
+#include "game/ui/challenges/challenge_entry.h"
 #include "game/ui/challenges/chapter_reward.h"
 #include "game/ui/challenges/lives_text.h"
 #include "game/ui/framework/daily_weekly_reward_vfx.h"
+#include "game/ui/framework/light_rays.h"
 #include "game/ui/framework/rewarded_ads.h"
 #include "game/ui/framework/ui_manager.h"
-#include "platform/analytics_sdk.h"
 
 namespace game {
 namespace {
@@ -130,7 +129,7 @@ void ChallengesScreen::Show() {
 
 void ChallengesScreen::OnFrame() {
     if (!IsVisible()) return;
-    TurnLights(*lightsTr);
+    RotateLights(*lightsTr);
     timer += Time::Delta();
     if (timer >= kRefreshSeconds) {
         timer = 0;
@@ -176,8 +175,7 @@ void ChallengesScreen::UpdateIsUnlocked() {
 }
 
 void ChallengesScreen::CheckIsUnlocked() {
-    const float record = _gameDataService->EndlessMode().EndlessModeRecord();
-    if (_challenges->ChallengesUnlocked() || record >= static_cast<float>(_challenges->ChallengesUnlockDistance()))
+    if (AreChallengesOpen(*_gameDataService))
         _gameDataService->AchievementService().TrackStep(AchievementsType::UnlockChallenges, 1);
 }
 
@@ -208,9 +206,7 @@ void ChallengesScreen::TryStartLevel(const ChallengeData& challengeData, int ind
     if (_challenges->ChallengeHealth() <= 0) return OfferRefill();
     if (!_run->InfiniteChallengeHealth) _livesService->HealthCount(-1);
     _gameManager->PrepareSceneForChallenge(challengeData, index);
-    _analytics->LogEvent("challenge_start", {{"ab_group", _gameDataService->ABTesting().CombinedAB()},
-                                             {"challenge_number", challengeData.challengeId},
-                                             {"challenge_difficulty", challengeData.hard ? "hard" : "normal"}});
+    ReportChallengeStart(*_analytics, *_gameDataService, challengeData);
 }
 
 void ChallengesScreen::OnChallengesUIBtnClicked(bool normal) {

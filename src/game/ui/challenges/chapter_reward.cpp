@@ -1,7 +1,6 @@
 #include "game/ui/challenges/chapter_reward.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -13,18 +12,11 @@
 #include "game/ui/challenges/challenges_screen.h"
 #include "game/ui/framework/bottle_view.h"
 #include "game/ui/framework/display_format.h"
+#include "game/ui/framework/prize_skin.h"
 
 namespace game {
-namespace {
 
-const Registered<ChapterReward> registered;
-
-bool CanBePrize(const BottleData& skin) {
-    return skin.groupType == EBottleGroupType::ForCurrency && skin.bottleType != EBottleType::BottleDefault &&
-           skin.bottleType != EBottleType::Bottle1;
-}
-
-}  // namespace
+static const Registered<ChapterReward> registered;
 
 void ChapterReward::Describe(Fields<ChapterReward>& fields) {
     fields.Add("root", &ChapterReward::root)
@@ -71,10 +63,8 @@ void ChapterReward::RandomSkinReward(int reward, bool onlyBottle) {
 }
 
 const BottleData* ChapterReward::GetAvailableSkinReward() const {
-    std::vector<const BottleData*> locked;
-    for (const BottleData& skin : _staticDataService->SettingsStaticData()->BottlesSettings().bottleList)
-        if (CanBePrize(skin) && !_bottles->IsBottleUnlocked(skin.bottleType)) locked.push_back(&skin);
-    return locked.empty() ? nullptr : Random::Game().Pick(locked);
+    return DrawPrizeSkin(_staticDataService->SettingsStaticData()->BottlesSettings(),
+                         [this](EBottleType type) { return _bottles->IsBottleUnlocked(type); });
 }
 
 }  // namespace game

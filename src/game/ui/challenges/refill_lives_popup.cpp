@@ -67,11 +67,6 @@ void RefillLivesPopup::AnimateIn() {
     TweenScale(this, refillLivesMainBackground, 1.0f, kShowSeconds);
 }
 
-bool RefillLivesPopup::HandleAndroidBack() {
-    Hide();
-    return true;
-}
-
 void RefillLivesPopup::OnFrame() {
     if (!IsVisible()) return;
     UpdateTexts();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/base_popup.h"
+#include "game/ui/popups/dismissible_popup.h"
 
 namespace engine {
 class Button;
@@ -18,13 +18,12 @@ class IGameDataService;
 class LivesService;
 
 // The challenge lives, the time to the next one, and a life for each ad watched.
-class RefillLivesPopup : public BasePopup {
+class RefillLivesPopup : public DismissiblePopup {
 public:
     static void Describe(Fields<RefillLivesPopup>& fields);
     void Construct(IGameDataService& gameData, LivesService& lives, platform::IAnalyticsSdk& analytics);
 
     void Show() override;
-    bool HandleAndroidBack() override;
 
 private:
     void OnCreate() override;

@@ -1,6 +1,5 @@
 #include "game/ui/framework/tabbed_screen.h"
 
-#include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -8,8 +7,6 @@
 #include "game/ui/framework/ui_manager.h"
 
 namespace game {
-
-constexpr float kLightsDegreesPerSecond = -5;
 
 void TabbedScreen::Describe(Fields<TabbedScreen>& fields) {
     fields.Base<WindowUI>()
@@ -31,10 +28,6 @@ void TabbedScreen::OnBackBtnClicked() {
 void TabbedScreen::PaintTab(Image& panel, Text& text, bool isOpen) const {
     panel.SetColor(isOpen ? activeButtonPanelColor : inactiveButtonPanelColor);
     text.SetColor(isOpen ? activeButtonColor : inactiveButtonColor);
-}
-
-void TabbedScreen::TurnLights(SceneObject& lights) {
-    lights.SetLocalEuler(lights.LocalEuler() + Vec3(0, 0, kLightsDegreesPerSecond * Time::Delta()));
 }
 
 }  // namespace game

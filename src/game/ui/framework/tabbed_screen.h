@@ -22,8 +22,6 @@ protected:
     // An override calls this one.
     void OnAwake() override;
     void PaintTab(Image& panel, Text& text, bool isOpen) const;
-    // One frame's turn of light rays.
-    static void TurnLights(SceneObject& lights);
 
     Ref<Button> backBtn;
 

@@ -4,6 +4,7 @@
 #include "game/data/bottles_settings.h"
 #include "game/data/saturate.h"
 #include "game/ui/framework/bottle_view.h"
+#include "game/ui/framework/display_format.h"
 #include "game/ui/leaderboard/leaderboard_simulation.h"
 #include "game/ui/leaderboard/weekly_cycle.h"
 
@@ -41,7 +42,7 @@ void LeaderboardReward::SetRewardParameters(const WeeklyReward& reward, const st
     SetGemSprite(place);
     playerNickname->SetText(nickname);
     playerDistance->SetText(fmt::format("{}m", TruncateToInt(reward.distance)));
-    gemRewardText->SetText(fmt::format("+{}", reward.gems));
+    gemRewardText->SetText(FormatReward(reward.gems));
     bottleReward->SetActive(ShowPrizeBottle(*bottleModerTr, reward.bottle) != nullptr);
 }
 

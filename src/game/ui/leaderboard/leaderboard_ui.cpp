@@ -1,6 +1,5 @@
 #include "game/ui/leaderboard/leaderboard_ui.h"
 
-#include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
@@ -8,8 +7,9 @@
 #include "game/data/i_endless_mode.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_leaderboard_service.h"
-#include "game/data/saturate.h"
 #include "game/ui/framework/bottle_view.h"
+#include "game/ui/framework/display_format.h"
+#include "game/ui/framework/layout_adjusters.h"
 #include "game/ui/leaderboard/leaderboard_player.h"
 #include "game/ui/leaderboard/leaderboard_reward.h"
 
@@ -18,13 +18,6 @@ namespace game {
 static const Registered<LeaderboardUI> registered;
 
 namespace {
-
-constexpr int kTallScreenPixels = 2350;
-constexpr float kTallScreenBackY = -90;
-
-std::string FormatMetres(float distance) {
-    return fmt::format("{} m", TruncateToInt(distance));
-}
 
 // Tilted, with its middle on the holder.
 void ApplyFirstPlaceRewardPreviewTransform(SceneObject& model) {
@@ -56,7 +49,9 @@ void LeaderboardUI::Describe(Fields<LeaderboardUI>& fields) {
         .Add("players", &LeaderboardUI::players)
         .Add("leaderboardReward", &LeaderboardUI::leaderboardReward)
         .Add("bottlesSettings", &LeaderboardUI::bottlesSettings)
-        .Add("playerNicknames", &LeaderboardUI::playerNicknames);
+        .Add("playerNicknames", &LeaderboardUI::playerNicknames)
+        .Add("FinishedEndless", &LeaderboardUI::FinishedEndless)
+        .Add("TmpPlayerDistanceSession", &LeaderboardUI::TmpPlayerDistanceSession);
 }
 
 void LeaderboardUI::Construct(IGameDataService& gameData, NotificationService& notifications) {
@@ -72,7 +67,7 @@ void LeaderboardUI::OnCreate() {
     tapToContinueBtn->OnClick.Subscribe(this, &LeaderboardUI::OnTapToContinueClick);
     _simulation->OnRowsChanged.Subscribe(this, &LeaderboardUI::ShowRows);
     _cycle->OnRewardPaid.Subscribe(this, &LeaderboardUI::ShowReward);
-    if (Screen::Height() > kTallScreenPixels) backBtn->Transform().SetAnchoredY(kTallScreenBackY);
+    LowerOnTallScreen(backBtn->Transform());
 }
 
 void LeaderboardUI::Init() {
@@ -125,8 +120,8 @@ void LeaderboardUI::ShowRows() {
 void LeaderboardUI::RefreshPlayerData() {
     const IEndlessMode& endless = _gameDataService->EndlessMode();
     playerNameText->SetText(_gameDataService->LeaderboardService().PlayerNickname());
-    playerPersonalBestDistance->SetText(FormatMetres(endless.EndlessModeRecordEver()));
-    currentPlayerDistanceText->SetText(FormatMetres(endless.EndlessModeRecord()));
+    playerPersonalBestDistance->SetText(FormatDistance(endless.EndlessModeRecordEver()));
+    currentPlayerDistanceText->SetText(FormatDistance(endless.EndlessModeRecord()));
 }
 
 void LeaderboardUI::RefreshFirstPlaceRewardPreview() {
@@ -140,6 +135,14 @@ void LeaderboardUI::ShowReward(const WeeklyReward& reward) {
     if (bottleObj) ShowPrizeBottle(*bottleObj, nullptr);
     leaderboardReward->SetRewardParameters(reward, _gameDataService->LeaderboardService().PlayerNickname());
     RefreshPlayerData();
+    if (std::exchange(FinishedEndless, false)) CarryRunIntoNewWeek();
+}
+
+void LeaderboardUI::CarryRunIntoNewWeek() {
+    _gameDataService->EndlessMode().IsNewEndlessRecord(TmpPlayerDistanceSession);
+    currentPlayerDistanceText->SetText(FormatDistance(TmpPlayerDistanceSession));
+    SortPlayers();
+    RemindOfStanding();
 }
 
 void LeaderboardUI::OnTapToContinueClick() {

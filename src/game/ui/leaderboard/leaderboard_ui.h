@@ -63,6 +63,7 @@ private:
     void RefreshPlayerData();
     void RefreshFirstPlaceRewardPreview();
     void ShowReward(const WeeklyReward& reward);
+    void CarryRunIntoNewWeek();
     void OnTapToContinueClick();
 
     Ref<SceneObject> root;
@@ -79,6 +80,8 @@ private:
     Ref<LeaderboardReward> leaderboardReward;
     Asset<BottlesSettings> bottlesSettings;
     std::vector<std::string> playerNicknames;
+    bool FinishedEndless = false;        // the first week after a reward starts with a run of...
+    float TmpPlayerDistanceSession = 0;  // ...so many metres
 
     IGameDataService* _gameDataService = nullptr;
     std::unique_ptr<LeaderboardSimulation> _simulation;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "game/data/bottles_settings.h"
 #include "game/data/i_achievement_progress_service.h"
 #include "game/data/i_bottle_progress_service.h"
@@ -13,6 +12,7 @@
 #include "game/data/i_leaderboard_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/progression/notifications/notification_service.h"
+#include "game/ui/framework/prize_skin.h"
 #include "game/ui/leaderboard/leaderboard_simulation.h"
 
 namespace game {
@@ -144,13 +144,7 @@ bool WeeklyCycle::IsBottleOwned(EBottleType type) const {
 }
 
 const BottleData* WeeklyCycle::GetAvailableSkinReward() const {
-    std::vector<const BottleData*> prizes;
-    for (const BottleData& skin : bottlesSettings.bottleList) {
-        const bool isStarter = skin.bottleType == EBottleType::BottleDefault || skin.bottleType == EBottleType::Bottle1;
-        if (!isStarter && skin.groupType == EBottleGroupType::ForCurrency && !IsBottleOwned(skin.bottleType))
-            prizes.push_back(&skin);
-    }
-    return prizes.empty() ? nullptr : Random::Game().Pick(prizes);
+    return DrawPrizeSkin(bottlesSettings, [this](EBottleType type) { return IsBottleOwned(type); });
 }
 
 }  // namespace game

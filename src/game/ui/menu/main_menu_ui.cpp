@@ -17,6 +17,7 @@
 #include "game/data/saturate.h"
 #include "game/play/world/world_control.h"
 #include "game/progression/achievements/achievements_service.h"
+#include "game/ui/challenges/challenge_entry.h"
 #include "game/ui/framework/layout_adjusters.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/hud/endless_health.h"
@@ -100,13 +101,17 @@ void MainMenuUI::OnAwake() {
 
 void MainMenuUI::OnShowBegin() {
     UIManager::Instance->HideHUD();
-    challengesBtn->Object().SetActive(!_run->IsMode(GameMode::TowerJump));
+    UpdateChallengesButton();
     UpdateWorldSwitcher();
     CheckBottleUnlockedHint();
     RefreshChallengesButtonAvailability();
     CheckIsNewGameModeUnlocked();
     UpdateLeaderboardButtonVisual();
     ToggleEndlessLobby(_run->IsMode(GameMode::Endless));
+}
+
+void MainMenuUI::UpdateChallengesButton() {
+    challengesBtn->Object().SetActive(!_run->IsMode(GameMode::TowerJump));
 }
 
 void MainMenuUI::UpdateWorldSwitcher() {
@@ -122,14 +127,11 @@ void MainMenuUI::CheckBottleUnlockedHint() {
     progressBottleHint->SetActive(bottles.IsProgressBottleUnlocked() || bottles.IsChestBottleUnlocked());
 }
 
-bool MainMenuUI::AreChallengesOpen() const {
-    const IChallengeService& challenges = _gameDataService->ChallengeService();
-    const float record = _gameDataService->EndlessMode().EndlessModeRecord();
-    return challenges.ChallengesUnlocked() || record >= static_cast<float>(challenges.ChallengesUnlockDistance());
+void MainMenuUI::RefreshChallengesButtonAvailability() {
+    if (AreChallengesOpen(*_gameDataService)) UnlockChallengesBtn();
 }
 
-void MainMenuUI::RefreshChallengesButtonAvailability() {
-    if (!AreChallengesOpen()) return;
+void MainMenuUI::UnlockChallengesBtn() {
     challengesLocker->SetActive(false);
     challengesIcon->SetSprite(unlockedChallengesSprite);
 }
@@ -197,7 +199,7 @@ void MainMenuUI::OnDailiesBtnClicked() {
 }
 
 void MainMenuUI::OnChallengesBtnClicked() {
-    if (AreChallengesOpen())
+    if (AreChallengesOpen(*_gameDataService))
         UIManager::ShowScreen(EScreenType::ChallengesScreen);
     else
         ShowHint(fmt::format("Reach {}m to unlock", _gameDataService->ChallengeService().ChallengesUnlockDistance()));

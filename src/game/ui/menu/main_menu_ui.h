@@ -46,12 +46,14 @@ private:
     void OnAwake() override;
     void OnShowBegin() override;
 
+    void UpdateChallengesButton();
     void CheckBottleUnlockedHint();
     void RefreshChallengesButtonAvailability();
+    void UnlockChallengesBtn();
     void CheckIsNewGameModeUnlocked();
     void UpdateLeaderboardButtonVisual();
     void ToggleEndlessLobby(bool isEndless);
-    bool AreChallengesOpen() const;
+
     bool IsGameModeUnlocked() const;
     void EnteredGameModes();
 

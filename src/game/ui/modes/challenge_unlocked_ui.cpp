@@ -4,15 +4,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/helpers.h"
-#include "game/data/i_ab_testing.h"
 #include "game/data/i_challenge_service.h"
 #include "game/data/i_endless_mode.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_game_modes_service.h"
 #include "game/progression/challenges/lives_service.h"
+#include "game/ui/challenges/challenge_entry.h"
 #include "game/ui/framework/bottle_view.h"
 #include "game/ui/framework/ui_manager.h"
-#include "platform/analytics_sdk.h"
 
 namespace game {
 
@@ -80,6 +79,7 @@ std::optional<ChallengeData> ChallengeUnlockedUI::ResolveCurrentChallengeData() 
 }
 
 void ChallengeUnlockedUI::OnPlayNowBtnClicked() {
+    if (IsPutOff()) return;
     if (_gameDataService->ChallengeService().ChallengeHealth() < 1) {
         UIManager::ShowPopup(EPopupType::RefillLivesPopup);
         return;
@@ -88,9 +88,7 @@ void ChallengeUnlockedUI::OnPlayNowBtnClicked() {
     _livesService->HealthCount(-1);
     _gameManager->PrepareSceneForChallenge(challenge, challenge.challengeId);
     _gameDataService->ChallengeService().SetAllUnlockedToNotified();
-    _analytics->LogEvent("challenge_start", {{"ab_group", _gameDataService->ABTesting().CombinedAB()},
-                                             {"challenge_number", challenge.challengeId},
-                                             {"challenge_difficulty", challenge.hard ? "hard" : "normal"}});
+    ReportChallengeStart(*_analytics, *_gameDataService, challenge);
 }
 
 }  // namespace game

@@ -48,6 +48,7 @@ void GameModeUnlockedUI::Setup(bool endless) {
 }
 
 void GameModeUnlockedUI::OnPlayGameModeBtnClicked() {
+    if (IsPutOff()) return;
     _run->StartFromTowerJumpPopUp = true;
     _gameManager->PrepareSceneForTowerJump(*firstTowerJumpData, 1);
     _gameDataService->GameModesService().SetModeDisableNotification(GameMode::TowerJump);

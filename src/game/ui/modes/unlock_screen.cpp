@@ -1,8 +1,8 @@
 #include "game/ui/modes/unlock_screen.h"
 
 #include "engine/ui/button.h"
-#include "game/data/i_ads_controller.h"
 #include "game/play/flow/game_play_control.h"
+#include "game/ui/framework/interstitial_ads.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/results/game_over_ui.h"
 
@@ -11,6 +11,7 @@ namespace game {
 static constexpr float kMaybeLaterDelay = 3;  // seconds
 
 void UnlockScreen::StartMaybeLaterDelay() {
+    _isPutOff = false;
     maybeLaterBtn->Object().SetActive(false);
     maybeLaterRoutine.Stop();
     maybeLaterRoutine = StartWhileActive(MaybeLaterBtnDelay());
@@ -28,12 +29,9 @@ bool UnlockScreen::HandleAndroidBack() {
 }
 
 void UnlockScreen::OnMaybeLaterBtnClicked() {
-    if (!IAdsController::Instance) return CompleteMaybeLaterFlow();
-    const auto onCompleted = [self = Ref(this)] {
-        if (self) self->CompleteMaybeLaterFlow();
-    };
-    const char* placement = GamePlayControl::Instance->IsWon() ? "win_screen" : "fail_screen";
-    IAdsController::Instance->ShowInterstitialIfAvailable(placement, onCompleted);
+    if (std::exchange(_isPutOff, true)) return;
+    ShowInterstitialIfAvailable(GetInterstitialPlacement(GamePlayControl::Instance->IsWon()),
+                                WhileAlive([this] { CompleteMaybeLaterFlow(); }));
 }
 
 void UnlockScreen::CompleteMaybeLaterFlow() {

@@ -19,6 +19,8 @@ protected:
     // An interstitial, if one is due, and then CompleteMaybeLaterFlow.
     virtual void OnMaybeLaterBtnClicked();
     void CompleteMaybeLaterFlow();
+    // The screen stays up for a moment after its interstitial, and must take no second answer then.
+    bool IsPutOff() const { return _isPutOff; }
 
     Ref<Button> maybeLaterBtn;
 
@@ -27,6 +29,7 @@ private:
     static void CallGameOverContinueAfterUnlock();
 
     Routine maybeLaterRoutine;
+    bool _isPutOff = false;
 };
 
 }  // namespace game

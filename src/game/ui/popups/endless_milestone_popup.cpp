@@ -3,11 +3,12 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/data/i_ads_controller.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/play/flow/pause_service.h"
 #include "game/play/milestones/milestone_interstitial_policy.h"
+#include "game/ui/framework/display_format.h"
+#include "game/ui/framework/interstitial_ads.h"
 
 namespace game {
 
@@ -47,8 +48,7 @@ void EndlessMilestonePopup::Configure(float milestoneDistance, MilestoneReward r
     _traveledDistanceText->SetText(fmt::format("{}+ m", milestoneDistance));
     _diamondsBonusPanel->SetActive(reward.RewardType == EMilestoneRewardType::Gems);
     _livesBonusPanel->SetActive(reward.RewardType == EMilestoneRewardType::Lives);
-    for (const Ref<Text>& amount : {_diamondsBonusText, _livesBonusText})
-        amount->SetText(fmt::format("+{}", reward.Amount));
+    for (const Ref<Text>& amount : {_diamondsBonusText, _livesBonusText}) amount->SetText(FormatReward(reward.Amount));
 }
 
 bool EndlessMilestonePopup::HandleAndroidBack() {
@@ -60,10 +60,8 @@ void EndlessMilestonePopup::OnContinueBtnClicked() {
     if (!_continueBtn->Object().IsActiveSelf()) return;  // the back key still gets here during the wait
     _continueBtn->Object().SetActive(false);
 
-    const bool isAdDue = _interstitialPolicy->AdvanceAndEvaluate().ShouldShowInterstitial;
-    if (!isAdDue || !IAdsController::Instance) return CompleteContinueFlow();
-    IAdsController::Instance->ShowInterstitialIfAvailable("milestoneScreen",
-                                                          WhileAlive([this] { CompleteContinueFlow(); }));
+    if (!_interstitialPolicy->AdvanceAndEvaluate().ShouldShowInterstitial) return CompleteContinueFlow();
+    ShowInterstitialIfAvailable("milestoneScreen", WhileAlive([this] { CompleteContinueFlow(); }));
 }
 
 void EndlessMilestonePopup::LogInterstitialDecision(const EndlessMilestoneInterstitialDecision& decision) {

@@ -31,9 +31,9 @@ Event<>& RateUsStar::OnClick() {
     return starButton->OnClick;
 }
 
-void RateUsStar::SetSelected(bool selected) {
-    image->SetSprite(selected ? starOn : starOff);
-    image->SetColor(selected ? Color{1, 1, 1, 1} : defaultColor);
+void RateUsStar::Show(const Sprite& sprite, Color color) {
+    image->SetSprite(sprite);
+    image->SetColor(color);
 }
 
 void RateUsPopup::Describe(Fields<RateUsPopup>& fields) {
@@ -82,7 +82,8 @@ bool RateUsPopup::HandleAndroidBack() {
 
 void RateUsPopup::SelectStars(int count) {
     _stars = count;
-    for (int i = 0; i < std::ssize(starButtons); ++i) starButtons[i]->SetSelected(i < count);
+    for (int i = 0; i < std::ssize(starButtons); ++i)
+        i < count ? starButtons[i]->SelectStar() : starButtons[i]->UnselectStar();
     chooseStarsText->SetActive(count == 0);
     rateButton->SetInteractable(count > 0);
 }

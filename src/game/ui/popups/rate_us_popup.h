@@ -25,10 +25,12 @@ public:
     static void Describe(Fields<RateUsStar>& fields);
 
     Event<>& OnClick();
-    void SetSelected(bool selected);
+    void SelectStar() { Show(starOn, kWhite); }
+    void UnselectStar() { Show(starOff, defaultColor); }
 
 private:
     void OnCreate() override;
+    void Show(const Sprite& sprite, Color color);
 
     Ref<Button> starButton;
     Ref<Image> image;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -14,6 +13,8 @@
 #include "game/play/flow/run_context.h"
 #include "game/ui/framework/display_format.h"
 #include "game/ui/framework/flyings_gems.h"
+#include "game/ui/framework/interstitial_ads.h"
+#include "game/ui/framework/light_rays.h"
 #include "game/ui/framework/rewarded_ads.h"
 
 namespace game {
@@ -22,7 +23,6 @@ namespace {
 const Registered<GameOverUI> registered;
 
 constexpr int kExtraGems = 100;
-constexpr float kLightsDegreesPerSecond = -5;
 
 }  // namespace
 
@@ -64,9 +64,7 @@ void GameOverUI::OnAwake() {
 }
 
 void GameOverUI::OnFrame() {
-    if (!IsVisible()) return;
-    SceneObject& lights = lightsTr->Object();
-    lights.SetLocalEuler(lights.LocalEuler() + Vec3(0, 0, kLightsDegreesPerSecond * Time::Delta()));
+    if (IsVisible()) RotateLights(lightsTr->Object());
 }
 
 ResultPanel& GameOverUI::Panel() const {
@@ -75,10 +73,19 @@ ResultPanel& GameOverUI::Panel() const {
 
 void GameOverUI::OnShowBegin() {
     _screenClickConsumed = false;
+    ReadExtraRewardChanceFromRemote();
+    InitializeUI();
+    ShowResult(Panel().Settle(_gamePlayControl->IsWon()));
+}
+
+void GameOverUI::ReadExtraRewardChanceFromRemote() {
+    _extraRewardChance = IAnalyticsController::TryGetFloat("extra_reward_chance", _extraRewardChance);
+}
+
+void GameOverUI::InitializeUI() {
     flyingGems->Hide();
     ToggleUI(_run->uiEnabled);
     for (const auto& [mode, panel] : panels) panel->Object().SetActive(_run->IsMode(mode));
-    ShowResult(Panel().Settle(_gamePlayControl->IsWon()));
 }
 
 void GameOverUI::ToggleUI(bool isOn) {
@@ -92,7 +99,7 @@ void GameOverUI::ShowResult(const RunResult& result) {
     ApplyLook(result.tone);
     gems->SetActive(result.gems.has_value());
     gemsLabel->SetText(FormatReward(result.gems.value_or(0)));
-    btnReward->Object().SetActive(DrawGemsOffer() && result.allowsGemsOffer);
+    TryShowRewardButton(result.allowsGemsOffer);
     isSkipScreen = result.isSkipScreen;
     tapToContinueObj->SetActive(!isSkipScreen);
     if (result.tone == EResultTone::Won && _run->uiEnabled) fadeAnimator->SetTrigger("Fade");
@@ -108,9 +115,9 @@ void GameOverUI::ApplyLook(EResultTone tone) {
     lightsTr->SetColor(look.lights);
 }
 
-bool GameOverUI::DrawGemsOffer() {
-    _extraRewardChance = IAnalyticsController::TryGetFloat("extra_reward_chance", _extraRewardChance);
-    return IsLevelOverRewardAvailable() && Random::Game().Value() < _extraRewardChance;
+void GameOverUI::TryShowRewardButton(bool isAllowed) {
+    const bool isDrawn = IsLevelOverRewardAvailable() && Random::Game().Value() < _extraRewardChance;
+    btnReward->Object().SetActive(isDrawn && isAllowed);
 }
 
 void GameOverUI::OnRewardCollect() {
@@ -125,21 +132,23 @@ void GameOverUI::OnRewardCollect() {
 }
 
 bool GameOverUI::HandleAndroidBack() {
-    TryLeave();
+    OnScreenClick();
     return true;
 }
 
 // An offer's button hides at its click, so the second half of a double click lands here while the ad opens.
-void GameOverUI::TryLeave() {
+void GameOverUI::OnScreenClick() {
     if (isSkipScreen || IsRewardedPlaying() || std::exchange(_screenClickConsumed, true)) return;
     if (!Panel().TryUnlockAnything()) ContinueAfterUnlock();
 }
 
 void GameOverUI::ContinueAfterUnlock() {
-    if (!IAdsController::Instance) return ContinueAfterUnlockWithoutInterstitial();
-    IAdsController::Instance->ShowInterstitialIfAvailable(
-        _gamePlayControl->IsWon() ? "win_screen" : "fail_screen",
-        WhileAlive([this] { ContinueAfterUnlockWithoutInterstitial(); }));
+    ShowInterstitialForGameOverFlow(WhileAlive([this] { ContinueAfterUnlockWithoutInterstitial(); }));
+}
+
+void GameOverUI::ShowInterstitialForGameOverFlow(Action onCompleted) {
+    if (!InterstitialEnabled()) return onCompleted();
+    ShowInterstitialIfAvailable(GetInterstitialPlacement(_gamePlayControl->IsWon()), std::move(onCompleted));
 }
 
 void GameOverUI::ContinueAfterUnlockWithoutInterstitial() {

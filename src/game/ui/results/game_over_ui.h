@@ -33,6 +33,9 @@ public:
     int AndroidBackPriority() const override { return BackPriority::kGameOver; }
     bool HandleAndroidBack() override;
 
+protected:
+    virtual bool InterstitialEnabled() const { return true; }
+
 private:
     // How one tone of result looks.
     struct Look {
@@ -47,15 +50,18 @@ private:
     void OnAwake() override;
     void OnShowBegin() override;
     void OnFrame() override;
-    void OnPointerClick(const PointerEvent&) override { TryLeave(); }
+    void OnPointerClick(const PointerEvent&) override { OnScreenClick(); }
 
     ResultPanel& Panel() const;
+    void ReadExtraRewardChanceFromRemote();
+    void InitializeUI();
     void ShowResult(const RunResult& result);
     void ApplyLook(EResultTone tone);
     void ToggleUI(bool isOn);
-    bool DrawGemsOffer();
+    void TryShowRewardButton(bool isAllowed);
     void OnRewardCollect();
-    void TryLeave();
+    void OnScreenClick();
+    void ShowInterstitialForGameOverFlow(Action onCompleted);
 
     std::map<GameMode, Ref<ResultPanel>> panels;
     std::map<EResultTone, Look> looks;

@@ -7,10 +7,12 @@
 #include "game/data/i_ab_testing.h"
 #include "game/data/i_analytics_controller.h"
 #include "game/data/i_game_data_service.h"
+#include "game/data/i_game_modes_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/data/i_task_progress_service.h"
 #include "game/play/flow/game_manager.h"
 #include "game/play/world/world_control.h"
+#include "game/ui/framework/interstitial_ads.h"
 #include "game/ui/framework/rewarded_ads.h"
 #include "game/ui/leaderboard/leaderboard_ui.h"
 #include "game/ui/results/loss_report.h"
@@ -31,6 +33,10 @@ std::string LevelsUntilText(int levels) {
 }
 
 }  // namespace
+
+int GetSkipLevel(const platform::IPreferences& preferences) {
+    return preferences.GetInt("skip_level_after_fail", kFailsBeforeSkip);
+}
 
 void NormalResultPanel::Describe(Fields<NormalResultPanel>& fields) {
     fields.Add("newLocationObj", &NormalResultPanel::newLocationObj)
@@ -79,7 +85,7 @@ RunResult NormalResultPanel::HandleNormalLose() {
     const int percent = PercentReached(*_display);
     progressImage->SetFillAmount(static_cast<float>(percent) / 100);
     return {.header = fmt::format("{}% COMPLETED", percent),
-            .isSkipScreen = Run().GetFailCount() >= GetSkipLevel() && !Run().TutorialLevel};
+            .isSkipScreen = Run().GetFailCount() >= GetSkipLevel(Preferences()) && !Run().TutorialLevel};
 }
 
 void NormalResultPanel::ShowNextLocation() {
@@ -87,10 +93,6 @@ void NormalResultPanel::ShowNextLocation() {
     const int levels = world.LevelsUntilNextWorld(GameData().PlayerProgressService().TotalProgress());
     untilNewLocationText->SetText(LevelsUntilText(levels));
     newLocationText->SetText(world.GetNextWorldLabelText() + " <color=white>LOCATION</color>");
-}
-
-int NormalResultPanel::GetSkipLevel() const {
-    return Preferences().GetInt("skip_level_after_fail", kFailsBeforeSkip);
 }
 
 void NormalResultPanel::EndTries(bool finished) {
@@ -114,7 +116,7 @@ bool NormalResultPanel::TakeChoice() {
 void NormalResultPanel::OnSkipBtnClicked() {
     if (!TakeChoice()) return;
     SkipLevel();
-    Log::Info("Current level: {}", GameData().PlayerProgressService().TotalProgress() + int64_t{1});
+    LogLevelAndTowerJump();
     if (!TryAnnounceTowerJump()) LeaveThroughInterstitial();
 }
 
@@ -130,6 +132,14 @@ void NormalResultPanel::SkipLevel() {
     LeaderboardUI::Instance->Update5And10Position();
 }
 
+void NormalResultPanel::LogLevelAndTowerJump() const {
+    const IGameModesService& modes = GameData().GameModesService();
+    const auto word = [](bool value) { return value ? "True" : "False"; };
+    Log::Info("Current level: {}{}{}{}{}", GameData().PlayerProgressService().TotalProgress() + int64_t{1},
+              Preferences().GetInt("tower_jump_unlock"), EnumName(Run().CurrentGameMode()),
+              word(modes.IsModeUnlockShown(GameMode::TowerJump)), word(modes.IsModePlayed(GameMode::TowerJump)));
+}
+
 void NormalResultPanel::OnReplayBtnClicked() {
     if (!TakeChoice()) return;
     ++Manager().TryAgainClickedCount;
@@ -139,7 +149,7 @@ void NormalResultPanel::OnReplayBtnClicked() {
 // Given no action, the ads controller starts the level of the player's progress itself.
 void NormalResultPanel::LeaveThroughInterstitial() {
     if (IAdsController::Instance)
-        IAdsController::Instance->ShowInterstitialIfAvailable("fail_screen", {});
+        IAdsController::Instance->ShowInterstitialIfAvailable(GetInterstitialPlacement(false), {});
     else
         ContinueAfterUnlock(false);
 }

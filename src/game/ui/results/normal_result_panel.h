@@ -16,6 +16,9 @@ namespace game {
 
 struct RunDisplay;
 
+// From how many losses in a row a level may be skipped. Remote configuration may change it.
+int GetSkipLevel(const platform::IPreferences& preferences);
+
 // A normal level: how far the next location is after a win, and the offer to skip the level after repeated losses.
 class NormalResultPanel : public ResultPanel {
 public:
@@ -30,12 +33,12 @@ private:
     RunResult HandleNormalWin();
     RunResult HandleNormalLose();
     void ShowNextLocation();
-    int GetSkipLevel() const;
 
     void OnSkipBtnClicked();
     void OnReplayBtnClicked();
     bool TakeChoice();
     void SkipLevel();
+    void LogLevelAndTowerJump() const;
     void EndTries(bool finished);
     void LeaveThroughInterstitial();
 

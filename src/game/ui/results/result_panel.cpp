@@ -12,6 +12,19 @@
 #include "game/ui/modes/game_mode_unlocked_ui.h"
 
 namespace game {
+namespace {
+
+// Whether the mode is earned and still news.
+bool TryUnlockAndNotifyBy(const IGameModesService& modes, GameMode mode, bool condition) {
+    return (modes.IsModeUnlocked(mode) || condition) && !modes.IsModeUnlockShown(mode) && !modes.IsModePlayed(mode);
+}
+
+void ShowGameModeUnlockedScreen(bool endless) {
+    if (auto* screen = dynamic_cast<GameModeUnlockedUI*>(UIManager::ShowScreen(EScreenType::GameModeUnlockedUI)))
+        screen->Setup(endless);
+}
+
+}  // namespace
 
 void ResultPanel::CountTask(ETaskType task, int amount) {
     GameData().TaskProgressService().UpdateDailyTaskProgression(task, amount);
@@ -30,14 +43,11 @@ void ResultPanel::ReportLevelFailed() {
 }
 
 bool ResultPanel::TryAnnounceTowerJump() {
-    constexpr GameMode mode = GameMode::TowerJump;
-    IGameModesService& modes = GameData().GameModesService();
     const auto distance = static_cast<float>(TowerJumpUnlockDistance(Preferences()));
-    const bool isEarned = modes.IsModeUnlocked(mode) || GameData().EndlessMode().EndlessModeRecord() >= distance;
-    if (!isEarned || modes.IsModeUnlockShown(mode) || modes.IsModePlayed(mode)) return false;
-    modes.SetModeUnlockShown(mode);
-    if (auto* screen = dynamic_cast<GameModeUnlockedUI*>(UIManager::ShowScreen(EScreenType::GameModeUnlockedUI)))
-        screen->Setup(false);
+    const bool isReached = GameData().EndlessMode().EndlessModeRecord() >= distance;
+    if (!TryUnlockAndNotifyBy(GameData().GameModesService(), GameMode::TowerJump, isReached)) return false;
+    GameData().GameModesService().SetModeUnlockShown(GameMode::TowerJump);
+    ShowGameModeUnlockedScreen(false);
     return true;
 }
 

@@ -99,7 +99,7 @@ void ShopScreen::OnBottleClick(const BottleData& skin) {
     else if (skin.isInstagram)
         OpenSocialPage();
     else if (skin.groupType == EBottleGroupType::ForAds)
-        ShowRewarded([self = Ref(this), type] { self->OnSkinAdWatched(type); }, "get_bottle_shop", "shop_skin");
+        ShowRewarded(WhileAlive([this, type] { OnSkinAdWatched(type); }), "get_bottle_shop", "shop_skin");
 }
 
 void ShopScreen::Select(EBottleType type) {
@@ -136,7 +136,7 @@ void ShopScreen::OnSkinAdWatched(EBottleType type) {
 }
 
 void ShopScreen::OnGiftAdsBtnClick() {
-    ShowRewarded([self = Ref(this)] { self->OnGiftAdWatched(); }, "get_gems_shop", "shop_gems");
+    ShowRewarded(WhileAlive([this] { OnGiftAdWatched(); }), "get_gems_shop", "shop_gems");
 }
 
 void ShopScreen::OnGiftAdWatched() {

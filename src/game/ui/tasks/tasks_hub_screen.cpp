@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "engine/animation/tweens.h"
-#include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
@@ -20,6 +19,8 @@
 #include "game/progression/tasks/tasks_service.h"
 #include "game/ui/framework/daily_weekly_reward_vfx.h"
 #include "game/ui/framework/display_format.h"
+#include "game/ui/framework/layout_adjusters.h"
+#include "game/ui/framework/light_rays.h"
 #include "game/ui/framework/rewarded_ads.h"
 #include "game/ui/tasks/daily_chest.h"
 #include "game/ui/tasks/daily_task.h"
@@ -38,8 +39,6 @@ constexpr float kBarFillSeconds = 1;
 constexpr int kSecondSetGems = 40;
 constexpr float kPollSeconds = 15;
 constexpr float kAdCheckWindow = 0.02f;  // the start of each second, a little more than a frame
-constexpr int kTallScreenPixels = 2350;
-constexpr float kTallScreenBackY = -90;
 
 bool IsClaimable(const Ref<DailyTask>& row) {
     return row->IsCompleted() && !row->Rewarded();
@@ -138,7 +137,7 @@ void TasksHubScreen::Init() {
     for (const Ref<SceneObject>& marker : {weeklyNotificationRect, dailyNotificationRect})
         TweenScale(this, marker, 1.2f, 1).LoopForever(ELoop::Yoyo);
     ShowFirstWeekPopUp();
-    if (Screen::Height() > kTallScreenPixels) backBtn->Transform().SetAnchoredY(kTallScreenBackY);
+    LowerOnTallScreen(backBtn->Transform());
     ApplyRewardButtonsState();
 }
 
@@ -174,7 +173,7 @@ bool TasksHubScreen::HandleAndroidBack() {
 void TasksHubScreen::OnFrame() {
     if (!IsVisible()) return;
     UpdateTimerTexts();
-    TurnLights(*backgroundLightsTr);
+    RotateLights(*backgroundLightsTr);
     backgroundLightsPopUpTr->SetLocalRotation(backgroundLightsTr->LocalRotation());
     timer += Time::Delta();
     if (timer >= kPollSeconds) Poll();

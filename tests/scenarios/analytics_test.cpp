@@ -237,11 +237,12 @@ TEST(ClosedRun, IsReportedOnceAfterAKillInTheBackground) {
     EXPECT_THAT(player.Record()["LastFinishPayload"], IsEmpty()) << "the player came back";
     player.Kill();  // the disk still holds what the pause saved
 
+    // The world is that of the rooms being built ahead, which depends on their lengths.
     EXPECT_THAT(
         NextStart(folder),
-        ElementsAre(MatchesRegex("level_finish ab_group='undefined' level_name='01_House' level_number=1 "
+        ElementsAre(MatchesRegex("level_finish ab_group='undefined' level_name='01_(House|Park)' level_number=1 "
                                  "level_count=1 result='game_closed' time=0 progress=[0-9]+\\.[-e0-9]+ continue=0 "
-                                 "level_type='house' game_mode='endless' finish_distance_range='000_009' "
+                                 "level_type='(house|park)' game_mode='endless' finish_distance_range='000_009' "
                                  "rewarded_revive_used='no' milestone_reward_type='not_received'")));
     EXPECT_THAT(NextStart(folder), IsEmpty());
 }

@@ -23,11 +23,11 @@ void LoadIfPresent(Asset<T>& asset, std::string_view path) {
 
 void StaticDataService::Load() {
     if (_isLoaded) return;
+    LoadIfPresent(_ui, StaticDataAssetPath::UIStaticDataPath);
     LoadIfPresent(_tasks, StaticDataAssetPath::TasksStaticDataPath);
     LoadIfPresent(_challenges, StaticDataAssetPath::ChallengesStaticDataPath);
     LoadIfPresent(_notifications, StaticDataAssetPath::NotificationStaticDataPath);
     LoadIfPresent(_achievements, StaticDataAssetPath::AchievementsStaticDataPath);
-    LoadIfPresent(_ui, StaticDataAssetPath::UIStaticDataPath);
     LoadIfPresent(_settings, StaticDataAssetPath::SettingsStaticDataPath);
     _isLoaded = true;
 }

@@ -36,8 +36,9 @@ public:
 
 private:
     void BindPlay(Scope& scope);
-    void BindMilestones(Scope& scope);
+    void BindRewards(Scope& scope);
     void BindPerfectLanding(Scope& scope);
+    static void BindRunServices(Scope& scope);
 
     Ref<GameManager> _gameManager;
     Ref<GamePlayControl> _gamePlayControl;
@@ -65,15 +66,15 @@ void GameInstaller::Describe(Fields<GameInstaller>& fields) {
 void GameInstaller::InstallBindings(Scope& scope) {
     scope.Bind<AchievementsService>();
     scope.Bind<BottleService>();
-    scope.Bind<IRewardService, RewardService>();
-    if (rewardSettings) scope.BindInstance(*rewardSettings);
+    scope.Bind<IPauseService, TimeScalePauseService>().AtOnce();
+    BindPlay(scope);
+    BindRunServices(scope);
+    BindRewards(scope);
+    BindPerfectLanding(scope);
     scope.Bind<LivesService>();
     scope.Bind<TasksService>();
     scope.Bind<ChallengesUnlockService>();
     scope.Bind<DebugOptionsGameService>();
-    BindPlay(scope);
-    BindMilestones(scope);
-    BindPerfectLanding(scope);
 }
 
 void GameInstaller::BindPlay(Scope& scope) {
@@ -82,24 +83,31 @@ void GameInstaller::BindPlay(Scope& scope) {
     scope.BindInstance(*_worldControl);
     scope.BindInstance(*_cameraControl);
     scope.BindInstance(*_bottleControl);
-    scope.Bind<IPauseService, TimeScalePauseService>().AtOnce();
+}
+
+void GameInstaller::BindRunServices(Scope& scope) {
     scope.Bind<LevelProgressControl>();
     scope.Bind<RunTasks>();
     scope.Bind<ChallengeResults>();
     scope.Bind<StoreReviewPrompt>();
     scope.Bind<EndlessLifeLoss>();
+    scope.Bind<MilestoneRewards>();
 }
 
-void GameInstaller::BindMilestones(Scope& scope) {
+void GameInstaller::BindRewards(Scope& scope) {
+    scope.Bind<IRewardService, RewardService>();
+    scope.BindInstance(*rewardSettings);
     scope.BindInstance(*endlessMilestoneSettings);
     scope.Bind<IGlobalRewardManager, GlobalRewardManager>();
     scope.Bind<IMilestoneService, EndlessMilestoneService>();
     scope.Bind<IEndlessMilestoneInterstitialPolicy, EndlessMilestoneInterstitialPolicy>();
-    scope.Bind<MilestoneRewards>();
 }
 
 void GameInstaller::BindPerfectLanding(Scope& scope) {
     scope.BindInstance(*perfectLandingConfig);
+    scope.Bind<PerfectLandingStreakTracker>();
+    scope.Bind<PerfectLandingTutorialState>();
+    scope.Bind<PerfectLandingVfxPresenter>();
     scope.Bind<PerfectLandingCoordinator>().AtOnce();
     scope.Bind<PerfectLandingObserver>();
 }

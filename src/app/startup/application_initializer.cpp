@@ -39,16 +39,21 @@ void InitSafely(Args&... args) {
     if (Controller::Instance) Guarded([&] { Controller::Instance->Init(args...); });
 }
 
+Task WaitUntilAsync(std::function<bool()> condition) {
+    Until met(std::move(condition));
+    co_await met;
+}
+
 }  // namespace
 
-void ShowStartFailure(IOverlayService* overlays) {
-    if (overlays) overlays->ShowLoadingError(kFailureStartMessage);
+void ShowStartFailure(IOverlayService& overlays) {
+    overlays.ShowLoadingError(kFailureStartMessage);
 }
 
 ApplicationInitializer::ApplicationInitializer(IStaticDataService& staticData, IGameDataService& gameData,
                                                IPlatformAuthService& auth, SaveLoadCoordinator& coordinator,
                                                PlaytimeService& playtime, NotificationService& notifications,
-                                               IOverlayService* overlays, consent::IConsentFlow* consentFlow,
+                                               IOverlayService& overlays, consent::IConsentFlow& consentFlow,
                                                ApplicationIdentity& identity, platform::IAdsSdk& adsSdk,
                                                platform::IAttributionSdk& attributionSdk)
     : _staticData(staticData),
@@ -85,47 +90,45 @@ Task ApplicationInitializer::RunSteps() {
     Application::SetTargetFrameRate(kTargetFrameRate);
     _staticData.Load();
     Guarded([this] { _playtime.Init(); });
-    co_await Authenticate();
-    co_await Synchronize();
+    co_await WaitForPlatformAuthenticationAsync();
+    co_await WaitForSynchronizationAsync();
     Guarded([this] { _gameData.GameSettingsService().ApplySettings(); });
     Guarded([this] { _notifications.Init(); });
     InitSafely<IAppAnalytics>(_gameData);
-    co_await RunUserConsentFlow();
+    co_await WaitForUserConsentAsync();
+    OnUserConsentFlowFinished();
     co_await RequestApplicationIdAsync();
     InitSDKs();
     co_await WaitForRemoteConfigAsync();
 }
 
-Task ApplicationInitializer::Authenticate() {
+Task ApplicationInitializer::WaitForPlatformAuthenticationAsync() {
     _platformAuthenticationFinished = false;
     _auth.Authenticate(WhileAlive([this] { _platformAuthenticationFinished = true; }));
-    Until finished([this] { return _platformAuthenticationFinished; });
-    co_await finished;
+    return WaitUntilAsync([this] { return _platformAuthenticationFinished; });
 }
 
-Task ApplicationInitializer::Synchronize() {
+Task ApplicationInitializer::WaitForSynchronizationAsync() {
     _synchronizationFinished = false;
     _coordinator.Synchronize(WhileAlive([this](ESynchronizationStatus status) { OnSynchronizationFinished(status); }));
-    Until finished([this] { return _synchronizationFinished; });
-    co_await finished;
+    return WaitUntilAsync([this] { return _synchronizationFinished; });
 }
 
 void ApplicationInitializer::OnSynchronizationFinished(ESynchronizationStatus status) {
     _synchronizationFinished = true;
     RememberSignedInAccount(_gameData, _auth);
-    if (status == ESynchronizationStatus::Failure && _overlays) _overlays->ShowMessageOverlay(kFailureSyncMessage);
+    if (status == ESynchronizationStatus::Failure) _overlays.ShowMessageOverlay(kFailureSyncMessage);
 }
 
-Task ApplicationInitializer::RunUserConsentFlow() {
-    if (!_consentFlow) co_return;
+Task ApplicationInitializer::WaitForUserConsentAsync() {
     _userConsentFlowFinished = false;
-    _consentFlow->StartFlow(WhileAlive([this] { _userConsentFlowFinished = true; }));
-    Until finished([this] { return _userConsentFlowFinished; });
-    co_await finished;
-    ApplyConsent(_consentFlow->GdprConsent());
+    _consentFlow.StartFlow(WhileAlive([this] { _userConsentFlowFinished = true; }));
+    return WaitUntilAsync([this] { return _userConsentFlowFinished; });
 }
 
-void ApplicationInitializer::ApplyConsent(bool consent) {
+// Run by the sequence and not by the flow's callback, so that a failure here shows and leaves nothing waiting.
+void ApplicationInitializer::OnUserConsentFlowFinished() {
+    const bool consent = _consentFlow.GdprConsent();
     _gameData.Consent().SetAdvertisingConsent(consent);
     _gameData.Consent().SetAnalyticsConsent(consent);
     if (IAnalyticsController::Instance) IAnalyticsController::Instance->SetConsent(consent);
@@ -147,11 +150,10 @@ void ApplicationInitializer::InitSDKs() {
 }
 
 Task ApplicationInitializer::WaitForRemoteConfigAsync() {
-    Until fetchedOrLate([start = Time::RealNow()] {
+    return WaitUntilAsync([start = Time::RealNow()] {
         const Ref<IAnalyticsController> analytics = IAnalyticsController::Instance;
         return !analytics || analytics->RemoteConfigFetched() || Time::RealNow() - start > kRemoteConfigTimeout;
     });
-    co_await fetchedOrLate;
 }
 
 }  // namespace app

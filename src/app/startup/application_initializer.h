@@ -27,7 +27,7 @@ namespace app {
 class ApplicationIdentity;
 
 // Puts an error text on the loading overlay, so that nobody waits for a start that will not come.
-void ShowStartFailure(game::IOverlayService* overlays);
+void ShowStartFailure(game::IOverlayService& overlays);
 
 // The start-up sequence, which runs once per process: sign-in, the saved game, consent and the vendors' services.
 class ApplicationInitializer : public engine::Owner {
@@ -35,7 +35,7 @@ public:
     ApplicationInitializer(game::IStaticDataService& staticData, game::IGameDataService& gameData,
                            game::IPlatformAuthService& auth, game::SaveLoadCoordinator& coordinator,
                            game::PlaytimeService& playtime, game::NotificationService& notifications,
-                           game::IOverlayService* overlays, consent::IConsentFlow* consentFlow,
+                           game::IOverlayService& overlays, consent::IConsentFlow& consentFlow,
                            ApplicationIdentity& identity, platform::IAdsSdk& adsSdk,
                            platform::IAttributionSdk& attributionSdk);
 
@@ -47,11 +47,11 @@ public:
 private:
     engine::Task InitAsync();
     engine::Task RunSteps();
-    engine::Task Authenticate();
-    engine::Task Synchronize();
+    engine::Task WaitForPlatformAuthenticationAsync();
+    engine::Task WaitForSynchronizationAsync();
     void OnSynchronizationFinished(game::ESynchronizationStatus status);
-    engine::Task RunUserConsentFlow();
-    void ApplyConsent(bool consent);
+    engine::Task WaitForUserConsentAsync();
+    void OnUserConsentFlowFinished();
     engine::Task RequestApplicationIdAsync();
     static void InitSDKs();
     static engine::Task WaitForRemoteConfigAsync();
@@ -62,8 +62,8 @@ private:
     game::SaveLoadCoordinator& _coordinator;
     game::PlaytimeService& _playtime;
     game::NotificationService& _notifications;
-    game::IOverlayService* _overlays;
-    consent::IConsentFlow* _consentFlow;
+    game::IOverlayService& _overlays;
+    consent::IConsentFlow& _consentFlow;
     ApplicationIdentity& _identity;
     platform::IAdsSdk& _adsSdk;
     platform::IAttributionSdk& _attributionSdk;

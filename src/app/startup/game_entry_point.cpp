@@ -37,16 +37,15 @@ void GameEntryPoint::OnCreate() {
 }
 
 void GameEntryPoint::OnFirstFrame() {
-    auto* overlays = _scope->Find<IOverlayService>();
-    if (overlays && overlays->IsLoadingOverlayHidden()) overlays->ShowLoadingOverlay();
+    IOverlayService& overlays = Get<IOverlayService>();
+    if (overlays.IsLoadingOverlayHidden()) overlays.ShowLoadingOverlay();
     Get<ApplicationInitializer>().Init(WhileAlive([this] { InitScene(); }));
 }
 
 void GameEntryPoint::InitScene() {
-    auto* overlays = _scope->Find<IOverlayService>();
     _isSceneStarted = Guarded([this] { InitParts(); });
-    if (!_isSceneStarted) return ShowStartFailure(overlays);
-    if (overlays) overlays->HideLoadingOverlay({});
+    if (!_isSceneStarted) return ShowStartFailure(Get<IOverlayService>());
+    Get<IOverlayService>().HideLoadingOverlay({});
 }
 
 // Each part counts on those before it.
@@ -58,8 +57,8 @@ void GameEntryPoint::InitParts() {
     Get<BottleControl>().Init();
     Get<GamePlayControl>().Init();
     Get<PerfectLandingObserver>().Init();
-    Get<CameraControl>().Init();
     Get<UIManager>().Init();
+    Get<CameraControl>().Init();
     Get<GameManager>().Init();
     Get<TasksService>().Init();
     Get<ChallengesUnlockService>().TryUnlockChallenges();

@@ -45,7 +45,7 @@ void GameDataService::ProcessData(GameDataDto& record) {
     }
     if (upgrade.migrateTasks) game::TaskProgressService::MigrateDailyWeekly(record);
     record.SaveVersion = Application::VersionText();
-    Normalize(record, _preferences.GetString("nickname"));
+    Normalize(record, _preferences.GetString(ILeaderboardService::LegacyNicknamePrefsKey));
 }
 
 }  // namespace game

@@ -7,12 +7,11 @@
 #include "engine/core/names.h"
 #include "engine/core/version.h"
 #include "game/data/game_data_dto.h"
+#include "game/data/i_leaderboard_service.h"
 #include "game/data/text.h"
 
 namespace game {
 namespace {
-
-constexpr std::string_view kDefaultNickname = "Player";
 
 std::vector<BottleStateData> OnePerSkin(const std::vector<BottleStateData>& stored) {
     std::map<EBottleType, BottleStateData> merged;
@@ -47,7 +46,7 @@ void Normalize(GameDataDto& record, const std::string& olderNickname) {
     record.BottlesStates = OnePerSkin(record.BottlesStates);
     DropBlanksAndRepeats(record.UnlockedBottles);
     if (IsBlank(record.LeaderboardNickname.value_or("")))
-        record.LeaderboardNickname = IsBlank(olderNickname) ? kDefaultNickname : olderNickname;
+        record.LeaderboardNickname = IsBlank(olderNickname) ? ILeaderboardService::DefaultPlayerNickname : olderNickname;
 }
 
 }  // namespace game

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "game/data/lists.h"
+
 namespace game {
 
 int TowerJumpMode::GetTowerJumpLevelResult(int levelIndex) const {
-    const auto result = TowerJumpLevelResults().find(levelIndex);
-    return result == TowerJumpLevelResults().end() ? 0 : result->second;
+    return ValueOrDefault(TowerJumpLevelResults(), levelIndex);
 }
 
 void TowerJumpMode::SetTowerJumpResult(int levelIndex, int stars) {

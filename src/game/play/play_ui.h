@@ -8,8 +8,8 @@ namespace game {
 
 enum class TowerJumpTutorialType { LeftSide = 0, RightSide = 1, OffScreen = 2, Coin = 3 };
 
-// What the run asks of the HUD, the tutorials, the title and the popups. Bound in the scene's scope; the game also
-// runs when nothing is bound. Whatever follows from a change of state alone is not here: screens watch GameManager.
+// What the run asks of the HUD, the tutorials, the title and the popups. Whatever follows from a change of state alone
+// is not here: screens watch GameManager.
 class IPlayUI {
 public:
     virtual ~IPlayUI() = default;

@@ -24,7 +24,7 @@ void RememberSignedInAccount(IGameDataService& gameData, const IPlatformAuthServ
 
 void LateAuthRestartService::ManuallyAuthenticateAndRestart() {
     if (std::exchange(_isRestarting, true)) return;
-    if (_overlays) _overlays->ShowLoadingOverlay();
+    _overlays.ShowLoadingOverlay();
     _coordinator.ForceSave(WhileAlive([this] { OnSaved(); }));
 }
 
@@ -55,11 +55,11 @@ void LateSyncRestartService::OnSynchronizationFinished(ESynchronizationStatus st
     _isSynchronizing = false;
     const bool failed = status == ESynchronizationStatus::Failure;
     const bool isRestarting = status == ESynchronizationStatus::SuccessCloudApplied;
-    if (_overlays) {
-        _overlays->ShowMessageOverlay(failed ? kFailureSyncMessage : kSuccessSyncMessage);
-        if (isRestarting) _overlays->ShowLoadingOverlay();
+    _overlays.ShowMessageOverlay(failed ? kFailureSyncMessage : kSuccessSyncMessage);
+    if (isRestarting) {
+        _overlays.ShowLoadingOverlay();
+        _scenes.LoadGameSceneAsync();
     }
-    if (isRestarting) _scenes.LoadGameSceneAsync();
     Guarded([&] { Call(std::exchange(_callback, {}), isRestarting); });
 }
 

@@ -20,7 +20,7 @@ void RememberSignedInAccount(IGameDataService& gameData, const IPlatformAuthServ
 class LateAuthRestartService : public Owner {
 public:
     LateAuthRestartService(IGameDataService& gameData, IPlatformAuthService& auth, SaveLoadCoordinator& coordinator,
-                           SceneLoadService& scenes, IOverlayService* overlays)
+                           SceneLoadService& scenes, IOverlayService& overlays)
         : _gameData(gameData), _auth(auth), _coordinator(coordinator), _scenes(scenes), _overlays(overlays) {}
 
     void ManuallyAuthenticateAndRestart();
@@ -34,7 +34,7 @@ private:
     IPlatformAuthService& _auth;
     SaveLoadCoordinator& _coordinator;
     SceneLoadService& _scenes;
-    IOverlayService* _overlays;
+    IOverlayService& _overlays;
     bool _isRestarting = false;
 };
 
@@ -44,7 +44,7 @@ public:
     using Callback = std::function<void(bool isRestarting)>;
 
     LateSyncRestartService(IPlatformAuthService& auth, SaveLoadCoordinator& coordinator, SceneLoadService& scenes,
-                           IOverlayService* overlays)
+                           IOverlayService& overlays)
         : _auth(auth), _coordinator(coordinator), _scenes(scenes), _overlays(overlays) {}
 
     // Signed out, or while an earlier call runs, it does nothing and never calls back.
@@ -56,7 +56,7 @@ private:
     IPlatformAuthService& _auth;
     SaveLoadCoordinator& _coordinator;
     SceneLoadService& _scenes;
-    IOverlayService* _overlays;
+    IOverlayService& _overlays;
     bool _isSynchronizing = false;
     Callback _callback;
 };

@@ -1,7 +1,5 @@
 #include "game/save/save_sync_resolver.h"
 
-#include <stdexcept>
-
 #include "game/data/game_data_dto.h"
 #include "game/data/i_platform_services.h"
 #include "game/save/i_overlay_service.h"
@@ -71,8 +69,7 @@ ESaveSyncDecision SaveSyncResolver::Evaluate(const GameDataDto& cloud, const Gam
 
 void SaveSyncResolver::ResolveConflict(const GameDataDto& cloud, const GameDataDto& local,
                                        std::function<void(ESaveConflictResolution)> onChosen) {
-    if (!_overlays) throw std::logic_error("there is no overlay to show the save conflict on");
-    _overlays->ShowSaveConflictOverlay(_auth.GetUserDisplayName(), Summarize(cloud), Summarize(local),
+    _overlays.ShowSaveConflictOverlay(_auth.GetUserDisplayName(), Summarize(cloud), Summarize(local),
                                        std::move(onChosen));
 }
 

@@ -13,7 +13,7 @@ class IPlatformAuthService;
 // Chooses between the cloud's copy of the saved game and the device's, and asks the player when it cannot.
 class SaveSyncResolver {
 public:
-    SaveSyncResolver(IPlatformAuthService& auth, IOverlayService* overlays) : _auth(auth), _overlays(overlays) {}
+    SaveSyncResolver(IPlatformAuthService& auth, IOverlayService& overlays) : _auth(auth), _overlays(overlays) {}
 
     static ESaveSyncDecision Evaluate(const GameDataDto& cloud, const GameDataDto& local);
 
@@ -23,7 +23,7 @@ public:
 
 private:
     IPlatformAuthService& _auth;
-    IOverlayService* _overlays;
+    IOverlayService& _overlays;
 };
 
 }  // namespace game

@@ -44,6 +44,10 @@ public:
     void PlaySquashStretch(float squashMultiplier, float stretchMultiplier, float squashTime, float returnTime,
                            Ease returnEase);
 
+    // For tuning: a template can bind a button or an animation to these.
+    void TestJumpSquashStretch() { PlayJumpSquashStretch(); }
+    void TestLandingSquashStretch() { PlayLandingSquashStretch(true); }
+
     // The particles and trails under `vfx`.
     void StopVFX();
     void PlayVFX();

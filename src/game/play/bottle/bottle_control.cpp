@@ -56,14 +56,14 @@ void BottleControl::Describe(Fields<BottleControl>& fields) {
 }
 
 void BottleControl::Construct(GameManager& gameManager, CameraControl& cameras, IGameDataService& gameData,
-                              RunContext& run, RunTasks& tasks, EndlessLifeLoss& lifeLoss, IPlayUI* ui) {
+                              RunContext& run, RunTasks& tasks, EndlessLifeLoss& lifeLoss, IPlayUI& ui) {
     _gameManager = gameManager;
     _cameras = cameras;
     _gameDataService = &gameData;
     _run = &run;
     _tasks = &tasks;
     _lifeLoss = &lifeLoss;
-    _ui = ui;
+    _ui = &ui;
 }
 
 void BottleControl::Init() {
@@ -71,6 +71,7 @@ void BottleControl::Init() {
     _states.OnEnter(State::Died, [this] { Died_Enter(); });
     _states.ChangeState(State::Undefined);
     _standingFriction = collider->Friction();
+    _tasks->LoadTimedJumpTask();
     effects->Init();
 }
 
@@ -139,7 +140,7 @@ void BottleControl::KickBackward(bool withSound, bool countDailyProgress) {
 
 bool BottleControl::Launch(EKickDirection direction) {
     if (IsDead()) return false;
-    if (_ui) _ui->DisableTowerJumpTutorial();
+    _ui->DisableTowerJumpTutorial();
     Unfreeze();
     if (!HasJumpLeft()) return false;
 
@@ -165,7 +166,6 @@ bool BottleControl::HasJumpLeft() const {
 void BottleControl::AnnounceKick(bool withSound, bool countDailyProgress) {
     if (countDailyProgress) _tasks->CountJump(_jumps == 1);
     if (withSound) Audio::Play("bottle_jump");
-    if (!_ui) return;
     _ui->ShowDoubleJumpTutorial(false);
     if (LimitsTime(_run->ChallengeType)) _ui->ToggleChallengeTimer(true, false);
     if (LimitsJumps(_run->ChallengeType) && countDailyProgress) _ui->ChallengeJump();

@@ -42,7 +42,7 @@ public:
     static inline Ref<BottleControl> Instance;
 
     void Construct(GameManager& gameManager, CameraControl& cameras, IGameDataService& gameData, RunContext& run,
-                   RunTasks& tasks, EndlessLifeLoss& lifeLoss, IPlayUI* ui);
+                   RunTasks& tasks, EndlessLifeLoss& lifeLoss, IPlayUI& ui);
     void Init();
 
     // `countDailyProgress` is for the player's own jumps: they count toward tasks and a challenge's limit.

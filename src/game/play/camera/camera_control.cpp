@@ -70,7 +70,9 @@ void CameraControl::UpdateCameraSettings(WorldType world) {
 void CameraControl::ToggleCameraAngle() {
     const bool isTower = _run->IsMode(GameMode::TowerJump);
     // A normal level may lie in another world than the one before, with no change of mode to say so.
-    if (isTower || _run->IsMode(GameMode::Normal)) UpdateCameraSettings(_world->CurrentWorld);
+    const WorldType world = _world->CurrentWorld;
+    const bool entersWorld = _run->IsMode(GameMode::Normal) && std::exchange(_levelWorld, world) != world;
+    if (isTower || entersWorld) UpdateCameraSettings(world);
     Vec3 angles = houseCamera->LocalEuler();
     angles.x = isTower ? 0 : defaultCameraAngle;
     for (const Ref<SceneObject>& rig : {houseCamera, parkCamera, nycCamera}) rig->SetLocalEuler(angles);

@@ -47,6 +47,7 @@ private:
     Ref<WorldControl> _world;
     Ref<BottleControl> _bottle;
     WorldType _overrideWorldType = WorldType::Undefined;
+    WorldType _levelWorld = WorldType::Undefined;  // of the normal level prepared last
 };
 
 }  // namespace game

@@ -61,7 +61,7 @@ void GameManager::Describe(Fields<GameManager>& fields) {
 void GameManager::Construct(RunContext& run, IGameDataService& gameData, CameraControl& cameras, RunTasks& tasks,
                             ChallengeResults& challengeResults, MilestoneRewards& milestones,
                             StoreReviewPrompt& storeReview, platform::IAnalyticsSdk& analytics,
-                            platform::IDevice& device, IPlayUI* ui) {
+                            platform::IDevice& device, IPlayUI& ui) {
     _run = &run;
     _gameDataService = &gameData;
     _cameras = cameras;
@@ -71,7 +71,7 @@ void GameManager::Construct(RunContext& run, IGameDataService& gameData, CameraC
     _storeReview = &storeReview;
     _analytics = &analytics;
     _device = &device;
-    _ui = ui;
+    _ui = &ui;
 }
 
 void GameManager::Init() {
@@ -86,12 +86,12 @@ void GameManager::Init() {
     });
     world->OnWorldChanged.Subscribe(this, &GameManager::PrepareSceneForNormal);
     if (!Application::IsDeveloperMode()) Log::SetEnabled(false);
-    UnlockStartGameModes();
+    UnlocStartGameModes();
     ForgetChosenLevel(*_run);
     GoMainMenu();
 }
 
-void GameManager::UnlockStartGameModes() {
+void GameManager::UnlocStartGameModes() {
     IGameModesService& modes = _gameDataService->GameModesService();
     for (const GameMode mode : GlobalGameSettings::UnlockedGameMods) modes.UnlockGameMod(mode);
 }
@@ -102,7 +102,10 @@ void GameManager::OnFrame() {
 
 void GameManager::MainMenu_Enter() {
     gamePlay->Abandon();
-    if (std::exchange(_levelIsFresh, false)) return;
+    if (!std::exchange(_levelIsFresh, false)) StartLevel();
+}
+
+void GameManager::StartLevel() {
     if (!_run->IsMode(GameMode::TowerJump))
         PrepareModeScene(_run->CurrentGameMode());
     else if (!_run->StartFromTowerJumpPopUp)
@@ -114,7 +117,7 @@ void GameManager::GamePlay_Enter() {
     _tasks->StartMeasuring(bottle->TraveledDistance());
     gamePlay->Start_Enter();
     if (IAdsController::Instance) IAdsController::Instance->StartTimer();
-    if (_ui) _ui->HideTitle();
+    _ui->HideTitle();
     if (RewardedReviveUsed) return;
 
     RewardedReviveCount = 0;
@@ -167,7 +170,7 @@ void GameManager::PrepareSceneForEndless() {
     SpawnBottle();
     world->LastCheckpoint = world->SpawnPoint();
     ShowPreparedLevel();
-    if (_ui) _ui->ShowMainMenu();
+    _ui->ShowMainMenu();
     _run->GameStarted = true;
     _run->UpdateBestResults.Raise();
     _milestones->SetupMilestone();
@@ -252,11 +255,11 @@ void GameManager::ShowPreparedLevel() {
 
 void GameManager::StartGame() {
     if (!AcceptsStart()) return;
-    _tasks->CountLevelStart(_worldType);
+    _tasks->TryTrackUnitqueStartTask(_worldType);
     _states.ChangeState(State::GamePlay);
     if (!_run->TowerJumpTutorialEnabled) gamePlay->KickBottle();
     _run->GameStarted = true;
-    if (_ui && _run->TowerJumpTutorialEnabled) _ui->ShowTowerJumpTutorial(TowerJumpTutorialType::LeftSide, nullptr);
+    if (_run->TowerJumpTutorialEnabled) _ui->ShowTowerJumpTutorial(TowerJumpTutorialType::LeftSide, nullptr);
 }
 
 void GameManager::StartGameFromQuestScreen() {
@@ -290,7 +293,7 @@ void GameManager::LevelRevive() {
     world->ReviveLevel();
     PlaceRevivedBottle(_run->IsMode(GameMode::Challenge) ? world->SpawnPoint() : world->LastCheckpoint);
     ResumePlay();
-    if (_ui) _ui->Update5And10Position();
+    _ui->Update5And10Position();
 }
 
 void GameManager::TowerJumpRevive() {
@@ -312,7 +315,6 @@ void GameManager::PlaceRevivedBottle(Vec3 position) {
     _run->Playing = true;
     bottle->ReviveAtPosition(position);
     AlignCamera();
-    if (!_ui) return;
     _ui->HideReviveScreen();
     _ui->SetupUI();
     _ui->HideTitle();

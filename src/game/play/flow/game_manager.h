@@ -50,7 +50,7 @@ public:
 
     void Construct(RunContext& run, IGameDataService& gameData, CameraControl& cameras, RunTasks& tasks,
                    ChallengeResults& challengeResults, MilestoneRewards& milestones, StoreReviewPrompt& storeReview,
-                   platform::IAnalyticsSdk& analytics, platform::IDevice& device, IPlayUI* ui);
+                   platform::IAnalyticsSdk& analytics, platform::IDevice& device, IPlayUI& ui);
     // Enters the main menu, which builds the first level.
     void Init();
 
@@ -123,7 +123,8 @@ private:
     void GamePlay_Exit();
     void GameFinish_Enter();
 
-    void UnlockStartGameModes();
+    void UnlocStartGameModes();
+    void StartLevel();
     void SetChallenge(const ChallengeData& data, int challengeIndex);
     void BeginPreparation(GameMode mode);
     void ReportFirstStart(GameMode mode, std::string_view eventName);

@@ -22,12 +22,12 @@ void GamePlayControl::Describe(Fields<GamePlayControl>& fields) {
 }
 
 void GamePlayControl::Construct(GameManager& gameManager, RunContext& run, RunTasks& tasks,
-                                LevelProgressControl& progress, IPlayUI* ui) {
+                                LevelProgressControl& progress, IPlayUI& ui) {
     _gameManager = gameManager;
     _run = &run;
     _tasks = &tasks;
     _progressControl = &progress;
-    _ui = ui;
+    _ui = &ui;
 }
 
 void GamePlayControl::OnCreate() {
@@ -92,7 +92,7 @@ void GamePlayControl::OnBottleCrashed() {
 
 void GamePlayControl::Backdrop_PointerDown() {
     if (CurrentState() != State::Run) return;
-    const bool teaching = _ui && _run->IsMode(GameMode::TowerJump);
+    const bool teaching = _run->IsMode(GameMode::TowerJump);
     if (teaching && (IsTapBackward() ? _ui->IsRightTutorialEnabled() : _ui->IsLeftTutorialEnabled())) return;
     KickBottle();
 }

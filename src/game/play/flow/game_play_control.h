@@ -28,7 +28,7 @@ public:
     static inline Ref<GamePlayControl> Instance;
 
     void Construct(GameManager& gameManager, RunContext& run, RunTasks& tasks, LevelProgressControl& progress,
-                   IPlayUI* ui);
+                   IPlayUI& ui);
     void Init();
 
     State CurrentState() const { return _isInitialized ? _states.Current() : State::Undefined; }

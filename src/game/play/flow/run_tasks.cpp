@@ -14,13 +14,20 @@ namespace game {
 RunTasks::RunTasks(IGameDataService& gameData, IStaticDataService& staticData, RunContext& run, WorldControl& world)
     : _gameDataService(gameData), _staticDataService(staticData), _run(run), _world(world) {}
 
+void RunTasks::LoadTimedJumpTask() {
+    const TasksStaticData* const tasks = _staticDataService.TasksStaticData();
+    const auto task = tasks ? tasks->DailyTasks->Find(ETaskType::performCoreLevelJumpsSeconds) : std::nullopt;
+    if (task) _timedJumpSeconds = task->Seconds;
+}
+
 // A level counts once however often it is started: one start for each level gained since the task began.
-void RunTasks::CountLevelStart(WorldType world) {
+void RunTasks::TryTrackUnitqueStartTask(WorldType world) {
     const int progress = _gameDataService.PlayerProgressService().GetWorldProgress(world);
     const auto isNewLevel = [&](ETaskType task, int counted) {
         return progress >= SaturatingAdd(counted, Tasks().GetStartingProgress(progress, task));
     };
     const ETaskType daily = _world->GetStartLocationTaskID(world);
+    if (daily == ETaskType::Undefined) return;
     if (isNewLevel(daily, Tasks().GetDailyTaskCompletion(daily))) Tasks().UpdateDailyTaskProgression(daily, 1);
 
     const std::string weeklyId = WeeklyTaskId(TaskId(daily));
@@ -30,13 +37,14 @@ void RunTasks::CountLevelStart(WorldType world) {
 }
 
 void RunTasks::CountLevelComplete(WorldType world) {
-    Tasks().UpdateDailyTaskProgression(_world->GetCompleteLocationTaskID(world), 1);
+    if (const ETaskType task = _world->GetCompleteLocationTaskID(world); task != ETaskType::Undefined)
+        Tasks().UpdateDailyTaskProgression(task, 1);
     Tasks().UpdateDailyTaskProgression(ETaskType::completeLevels, 1);
 }
 
 void RunTasks::CountJump(bool isFirstJump) {
     Tasks().UpdateDailyTaskProgression(isFirstJump ? ETaskType::jump : ETaskType::doubleJump, 1);
-    Tasks().AddTimedJump(TimedJumpSeconds());
+    Tasks().AddTimedJump(_timedJumpSeconds);
 }
 
 void RunTasks::StartMeasuring(float distance) {
@@ -60,12 +68,6 @@ void RunTasks::StopMeasuringFullLives(float distance) {
 
 ITaskProgressService& RunTasks::Tasks() const {
     return _gameDataService.TaskProgressService();
-}
-
-int RunTasks::TimedJumpSeconds() const {
-    const TasksStaticData* const tasks = _staticDataService.TasksStaticData();
-    const auto task = tasks ? tasks->DailyTasks->Find(ETaskType::performCoreLevelJumpsSeconds) : std::nullopt;
-    return task ? task->Seconds : 0;
 }
 
 }  // namespace game

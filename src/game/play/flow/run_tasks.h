@@ -16,7 +16,9 @@ class RunTasks {
 public:
     RunTasks(IGameDataService& gameData, IStaticDataService& staticData, RunContext& run, WorldControl& world);
 
-    void CountLevelStart(WorldType world);
+    void LoadTimedJumpTask();
+
+    void TryTrackUnitqueStartTask(WorldType world);
     void CountLevelComplete(WorldType world);
     void CountJump(bool isFirstJump);
 
@@ -26,12 +28,12 @@ public:
 
 private:
     ITaskProgressService& Tasks() const;
-    int TimedJumpSeconds() const;
 
     IGameDataService& _gameDataService;
     IStaticDataService& _staticDataService;
     RunContext& _run;
     Ref<WorldControl> _world;
+    int _timedJumpSeconds = 0;
 };
 
 }  // namespace game

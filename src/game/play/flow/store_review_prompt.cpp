@@ -18,10 +18,10 @@ void StoreReviewPrompt::EnableTimer() {
 }
 
 void StoreReviewPrompt::RequestIfDue() {
-    if (!_ui || !IsDue()) return;
+    if (!IsDue()) return;
     IGameSettingsService& settings = _gameDataService.GameSettingsService();
     settings.SetRateUsShown(settings.RateUsShown() + 1);
-    _ui->ShowRateUs();
+    _ui.ShowRateUs();
     settings.SetLastTimeRateUsRequested(DateTime::Now());
 }
 

@@ -10,7 +10,7 @@ class IPlayUI;
 // Asks for a rating: after five minutes of play, at most once a day and three times in all.
 class StoreReviewPrompt {
 public:
-    StoreReviewPrompt(IGameDataService& gameData, IPlayUI* ui) : _gameDataService(gameData), _ui(ui) {}
+    StoreReviewPrompt(IGameDataService& gameData, IPlayUI& ui) : _gameDataService(gameData), _ui(ui) {}
 
     void EnableTimer();  // the minutes count from the first call
     void RequestIfDue();
@@ -19,7 +19,7 @@ private:
     bool IsDue() const;
 
     IGameDataService& _gameDataService;
-    IPlayUI* _ui;
+    IPlayUI& _ui;
     std::optional<double> _timerStart;  // game time
 };
 

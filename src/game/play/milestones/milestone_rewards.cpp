@@ -13,7 +13,7 @@
 namespace game {
 
 MilestoneRewards::MilestoneRewards(IMilestoneService& milestones, const EndlessMilestoneSettings& settings,
-                                   RunContext& run, IGameDataService& gameData, BottleControl& bottle, IPlayUI* ui)
+                                   RunContext& run, IGameDataService& gameData, BottleControl& bottle, IPlayUI& ui)
     : _milestoneService(milestones),
       _settings(settings),
       _run(run),
@@ -50,7 +50,7 @@ void MilestoneRewards::TryShowMilestonePopup() {
     const MilestoneReward reward = _milestoneService.GetLandedMilestoneReward();
     CollectMilestoneReward(reward);
     _milestoneService.AdvanceMilestone(Interval());
-    if (_ui) _ui->ShowMilestonePopup(*distance, reward);
+    _ui.ShowMilestonePopup(*distance, reward);
 
     const Ref<EndlessMilestone> milestone = _milestoneService.LandedMilestone();
     if (!milestone) return;

@@ -16,7 +16,7 @@ struct EndlessMilestoneSettings;
 class MilestoneRewards : public Owner {
 public:
     MilestoneRewards(IMilestoneService& milestones, const EndlessMilestoneSettings& settings, RunContext& run,
-                     IGameDataService& gameData, BottleControl& bottle, IPlayUI* ui);
+                     IGameDataService& gameData, BottleControl& bottle, IPlayUI& ui);
 
     void SetupMilestone();  // for a new run
     void TryShowMilestonePopup();
@@ -32,7 +32,7 @@ private:
     RunContext& _run;
     IGameDataService& _gameDataService;
     Ref<BottleControl> _bottle;
-    IPlayUI* _ui;
+    IPlayUI& _ui;
 };
 
 }  // namespace game

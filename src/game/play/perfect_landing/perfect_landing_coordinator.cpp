@@ -13,18 +13,16 @@ namespace {
 
 constexpr std::string_view kRewardSound = "SFX_Ding_plus_1";
 constexpr std::string_view kStreakSound = "SFX_Sphere_streak";
-constexpr int kTutorialStages = 2;
 
 }  // namespace
 
 PerfectLandingCoordinator::PerfectLandingCoordinator(const PerfectLandingConfig& config, BottleControl& bottle,
-                                                     RunContext& run, IGameDataService& gameData)
+                                                     RunContext& run, IGameDataService& gameData, PerfectLandingStreakTracker& streak, PerfectLandingTutorialState& tutorial, PerfectLandingVfxPresenter& presenter)
     : _config(config),
       _bottle(bottle),
       _run(run),
       _gameDataService(gameData),
-      _detector(bottle, config),
-      _presenter(config) {
+      _streak(streak), _tutorial(tutorial), _presenter(presenter), _detector(bottle, config) {
     _detector.PerfectLandingResolved.Subscribe(this, &PerfectLandingCoordinator::OnPerfectLanding);
     _detector.LandingResolvedNonPerfect.Subscribe(this, &PerfectLandingCoordinator::OnNonPerfectLanding);
     bottle.OnBottleCrashed.Subscribe(this, &PerfectLandingCoordinator::ResetStreak);
@@ -59,19 +57,18 @@ void PerfectLandingCoordinator::OnNonPerfectLanding() {
 void PerfectLandingCoordinator::OnPerfectLanding() {
     if (!_pendingZone) return;
     std::exchange(_pendingZone, nullptr)->Used = true;
-    ++_currentStreak;
+    const int streak = _streak.Extend();
     const Vec3 position = _bottle->Position();
     TeachAndReward(position);
-    if (_config.streakEveryN > 0 && _currentStreak % _config.streakEveryN == 0) Audio::Play(kStreakSound);
-    _presenter.ShowCombo(position, _currentStreak);
+    if (_config.streakEveryN > 0 && streak % _config.streakEveryN == 0) Audio::Play(kStreakSound);
+    _presenter.ShowCombo(position, streak);
 }
 
 void PerfectLandingCoordinator::TeachAndReward(Vec3 position) {
-    IPlayerProgressService& progress = _gameDataService.PlayerProgressService();
-    const int stage = progress.PerfectLandingTutorProgress();
-    if (stage >= kTutorialStages) return PlayReward(position, _config.rewardAmount);
-    _presenter.ShowTutorial(position, stage <= 0 ? _config.firstTutorialText : _config.secondTutorialText);
-    progress.SetPerfectLandingTutorProgress(std::max(stage, 0) + 1);
+    const int stage = _tutorial.Stage();
+    if (stage == PerfectLandingTutorialState::kStages) return PlayReward(position, _config.rewardAmount);
+    _presenter.ShowTutorial(position, stage == 0 ? _config.firstTutorialText : _config.secondTutorialText);
+    _tutorial.Advance();
     After(_config.delayBetweenTutorialAndReward, [this, position] { PlayReward(position, _config.rewardAmount); });
 }
 

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "game/play/perfect_landing/perfect_landing_detector.h"
+#include "game/play/perfect_landing/perfect_landing_progress.h"
 #include "game/play/perfect_landing/perfect_landing_vfx_presenter.h"
 
 namespace game {
 
 class CristalCollectable;
-class IGameDataService;
 class RunContext;
 
 // Turns the detector's verdicts into streaks, tutorial words and gems.
 class PerfectLandingCoordinator : public Owner {
 public:
     PerfectLandingCoordinator(const PerfectLandingConfig& config, BottleControl& bottle, RunContext& run,
-                              IGameDataService& gameData);
+                              IGameDataService& gameData, PerfectLandingStreakTracker& streak, PerfectLandingTutorialState& tutorial, PerfectLandingVfxPresenter& presenter);
 
     bool IsModeAllowed() const;
-    int CurrentStreak() const { return _currentStreak; }
 
     void HandleZoneTriggered(Ref<PerfectLandingZone> zone);
     void HandleZoneTriggered(const CristalCollectable& cristal);
@@ -26,7 +25,7 @@ public:
 private:
     void OnPerfectLanding();
     void OnNonPerfectLanding();
-    void ResetStreak() { _currentStreak = 0; }
+    void ResetStreak() { _streak.Reset(); }
     void TeachAndReward(Vec3 position);
     void PlayReward(Vec3 position, int amount);
 
@@ -34,10 +33,11 @@ private:
     Ref<BottleControl> _bottle;
     RunContext& _run;
     IGameDataService& _gameDataService;
+    PerfectLandingStreakTracker& _streak;
+    PerfectLandingTutorialState& _tutorial;
+    PerfectLandingVfxPresenter& _presenter;
     PerfectLandingDetector _detector;
-    PerfectLandingVfxPresenter _presenter;
     Ref<PerfectLandingZone> _pendingZone;
-    int _currentStreak = 0;
 };
 
 // Tells the coordinator of every take-off.

@@ -34,11 +34,12 @@ void EndlessGenerationSettings::Describe(Fields<EndlessGenerationSettings>& fiel
     fields.Add("BlockConnectionBlacklist", &EndlessGenerationSettings::BlockConnectionBlacklist);
 }
 
-bool EndlessGenerationSettings::IsConnectionForbidden(std::string_view previousId, std::string_view nextId) const {
+bool EndlessGenerationSettings::IsConnectionForbidden(const std::string& previousId, const std::string& nextId) const {
     if (previousId.empty() || nextId.empty()) return false;
-    return std::ranges::any_of(BlockConnectionBlacklist, [&](const ForbiddenBlockPair& pair) {
-        return pair.PreviousBlockId == previousId && pair.NextBlockId == nextId;
-    });
+    if (_forbiddenLookup.empty())
+        for (const auto& [previous, next] : BlockConnectionBlacklist) _forbiddenLookup[previous].insert(next);
+    const auto forbidden = _forbiddenLookup.find(previousId);
+    return forbidden != _forbiddenLookup.end() && forbidden->second.contains(nextId);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include <string>
 #include <vector>
 
@@ -40,9 +43,13 @@ struct ForbiddenBlockPair {
 struct EndlessGenerationSettings {
     static void Describe(Fields<EndlessGenerationSettings>& fields);
 
-    bool IsConnectionForbidden(std::string_view previousId, std::string_view nextId) const;
+    bool IsConnectionForbidden(const std::string& previousId, const std::string& nextId) const;
 
     std::vector<ForbiddenBlockPair> BlockConnectionBlacklist;
+
+private:
+    // The ids that must not follow each id; built at the first question.
+    mutable std::unordered_map<std::string, std::unordered_set<std::string>> _forbiddenLookup;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ public:
     static void Describe(Fields<EndlessTutorial>& fields);
     void Construct(IGameDataService& gameData, RunContext& run, BottleControl& bottle, CameraControl& cameras);
 
-    bool IsActive() const { return !RoomsLeft().empty(); }
+    bool IsEndlessTutorialActive() const { return !RoomsLeft().empty(); }
     std::span<const Template> RoomsLeft() const;
     WorldType FirstWorld() const { return tutorialSettings->TutorialBlocks.at(0).worldType; }
 

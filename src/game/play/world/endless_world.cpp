@@ -29,40 +29,45 @@ void EndlessWorld::Construct(WorldControl& world, IMilestoneService& milestones,
 }
 
 void EndlessWorld::Begin(RoomChain& chain) {
-    const WorldType firstWorld = tutorial->IsActive() ? tutorial->FirstWorld() : _world->CurrentWorld;
-    chain.Append(_world->Settings().Get(firstWorld).emptyRoom);
-    tutorial->SetCheckpoints(AddTutorial(chain));
+    if (!TryAddEndlessTutorial(chain)) chain.Append(_world->Settings().Get(_world->CurrentWorld).emptyRoom);
     for (int i = 1; i < startEndlessRooms; ++i) AppendRoom(chain, PickRoom(&RoomDef::CanBeSpawnRoom));
 }
 
-// Gives the distance at the end of each room. A tutorial that is long enough holds one milestone.
-std::deque<float> EndlessWorld::AddTutorial(RoomChain& chain) {
-    std::deque<float> checkpoints;
+// A tutorial that is long enough holds one milestone.
+bool EndlessWorld::TryAddEndlessTutorial(RoomChain& chain) {
+    tutorial->SetCheckpoints({});
+    if (!tutorial->IsEndlessTutorialActive()) return false;
+    chain.Append(_world->Settings().Get(tutorial->FirstWorld()).emptyRoom);
+    std::deque<float> checkpoints;  // the distance at the end of each room
     float distance = 0;
-    bool hasMilestone = false;
+    const RoomDef* milestone = nullptr;
     for (const Template& room : tutorial->RoomsLeft()) {
         checkpoints.push_back(distance += AppendRoom(chain, room).Length());
         _milestoneService->UpdateDistance(distance);
-        if (hasMilestone || !_milestoneService->TryConsumeMilestoneSpawn()) continue;
-        hasMilestone = true;
-        checkpoints.push_back(distance += AppendTutorialMilestoneRoom(chain).Length());
+        if (milestone) continue;
+        milestone = TrySpawnMilestoneRoomInEndlessTutorial(chain);
+        if (milestone) checkpoints.push_back(distance += milestone->Length());
     }
-    return checkpoints;
+    tutorial->SetCheckpoints(std::move(checkpoints));
+    return true;
+}
+
+const RoomDef* EndlessWorld::TrySpawnMilestoneRoomInEndlessTutorial(RoomChain& chain) {
+    if (!_milestoneService->TryConsumeMilestoneSpawn()) return nullptr;
+    if (chain.Count() >= maxEndlessRooms) chain.RemoveOldest();
+    const RoomDef& room = AppendNumberedMilestone(chain);
+    TryChangeWorldEndlss(room);
+    return &room;
 }
 
 void EndlessWorld::Grow(RoomChain& chain) {
-    if (chain.Count() >= maxEndlessRooms && !tutorial->IsActive()) chain.RemoveOldest();
+    if (chain.Count() >= maxEndlessRooms && !tutorial->IsEndlessTutorialActive()) chain.RemoveOldest();
     const bool isMilestoneDue = _milestoneService->TryConsumeMilestoneSpawn();
-    const RoomDef& room =
-        isMilestoneDue ? AppendMilestoneRoom(chain) : AppendRoom(chain, ResolveRandomRoomTemplate(chain));
-    TryChangeWorldEndlss(room);
+    TryChangeWorldEndlss(isMilestoneDue ? AppendMilestoneRoom(chain) : AppendRandomRoom(chain));
 }
 
-RoomDef& EndlessWorld::AppendTutorialMilestoneRoom(RoomChain& chain) {
-    if (chain.Count() >= maxEndlessRooms) chain.RemoveOldest();
-    RoomDef& room = AppendNumberedMilestone(chain);
-    TryChangeWorldEndlss(room);
-    return room;
+RoomDef& EndlessWorld::AppendRandomRoom(RoomChain& chain) {
+    return AppendRoom(chain, ResolveRandomRoomTemplate(chain));
 }
 
 // It takes on the look of the room before it, so no wall stands between them.
@@ -85,8 +90,7 @@ RoomDef& EndlessWorld::AppendNumberedMilestone(RoomChain& chain) {
 RoomDef& EndlessWorld::AppendRoom(RoomChain& chain, const Template& room) {
     const Ref<RoomDef> previous = chain.Last();
     RoomDef& added = chain.Append(room);
-    const bool entersWorld = previous && previous->WorldType() != added.WorldType();
-    if (entersWorld && added.WorldType() != WorldType::Milestone) PlaceWall(previous->EndPointPos());
+    if (previous) TryPlaceWallBetweenWorlds(*previous, added);
     return added;
 }
 
@@ -112,6 +116,11 @@ void EndlessWorld::TryChangeWorldEndlss(const RoomDef& room) {
     _remainingLength = leavesPark ? endlessHomeSegmentMeters : endlessParkSegmentMeters;
     // Rooms of both worlds are in view from now on, and only the park's camera can show both.
     _world->OnEndlessWorldChanged.Raise(WorldType::Park);
+}
+
+void EndlessWorld::TryPlaceWallBetweenWorlds(const RoomDef& previous, const RoomDef& next) {
+    if (next.WorldType() != previous.WorldType() && next.WorldType() != WorldType::Milestone)
+        PlaceWall(previous.EndPointPos());
 }
 
 void EndlessWorld::PlaceWall(Vec3 position) {

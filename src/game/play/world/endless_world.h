@@ -28,14 +28,16 @@ public:
     void ClearWalls();
 
 private:
-    std::deque<float> AddTutorial(RoomChain& chain);
-    RoomDef& AppendTutorialMilestoneRoom(RoomChain& chain);
+    bool TryAddEndlessTutorial(RoomChain& chain);
+    const RoomDef* TrySpawnMilestoneRoomInEndlessTutorial(RoomChain& chain);
+    RoomDef& AppendRandomRoom(RoomChain& chain);
     RoomDef& AppendMilestoneRoom(RoomChain& chain);
     RoomDef& AppendNumberedMilestone(RoomChain& chain);
     RoomDef& AppendRoom(RoomChain& chain, const Template& room);
     Template ResolveRandomRoomTemplate(const RoomChain& chain) const;
     Template PickRoom(const std::function<bool(const RoomDef&)>& isAllowed) const;
     void TryChangeWorldEndlss(const RoomDef& room);
+    void TryPlaceWallBetweenWorlds(const RoomDef& previous, const RoomDef& next);
     void PlaceWall(Vec3 position);
 
     Ref<EndlessTutorial> tutorial;

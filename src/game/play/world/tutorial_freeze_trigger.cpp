@@ -12,17 +12,17 @@ namespace game {
 
 static const Registered<TutorialFreezeTrigger> registered;
 
-void TutorialFreezeTrigger::Construct(IGameDataService& gameData, RunContext& run, IPlayUI* ui) {
+void TutorialFreezeTrigger::Construct(IGameDataService& gameData, RunContext& run, IPlayUI& ui) {
     _gameDataService = &gameData;
     _run = &run;
-    _ui = ui;
+    _ui = &ui;
 }
 
 void TutorialFreezeTrigger::OnBottleEnter() {
     if (_triggered || !TakeLesson()) return;
     _triggered = true;
     BottleControl::Instance->Freeze();
-    if (_ui) _ui->ShowDoubleJumpTutorial(true);
+    _ui->ShowDoubleJumpTutorial(true);
     if (auto* const chair = Object().FindInParents<IFallingChair>()) chair->PauseFallingChair();
 }
 

@@ -11,7 +11,7 @@ class RunContext;
 // Holds the bottle in the air, once, until the player has learnt to tap again. A falling chair above it waits too.
 class TutorialFreezeTrigger : public BottleTrigger {
 public:
-    void Construct(IGameDataService& gameData, RunContext& run, IPlayUI* ui);
+    void Construct(IGameDataService& gameData, RunContext& run, IPlayUI& ui);
 
 private:
     void OnBottleEnter() override;

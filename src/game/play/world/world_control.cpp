@@ -28,11 +28,11 @@ void WorldControl::Describe(Fields<WorldControl>& fields) {
 }
 
 void WorldControl::Construct(IGameDataService& gameData, RunContext& run, platform::IAnalyticsSdk& analytics,
-                             IPlayUI* ui) {
+                             IPlayUI& ui) {
     _gameDataService = &gameData;
     _run = &run;
     _analytics = &analytics;
-    _ui = ui;
+    _ui = &ui;
     gameData.OnEqualizeProgressRequested.Subscribe(this, [] { ForceEqualizeProgress(); });
 }
 
@@ -89,14 +89,12 @@ void WorldControl::ReviveLevel() {
 }
 
 void WorldControl::BuildLevel(const std::vector<Template>& rooms) {
-    const WorldData& data = CurrentData();
     Clear();
-    _chain.Append(data.emptyRoom);
+    AddEmptyRoom();
     for (const Template& room : rooms) _chain.Append(room);
-    if (!_chain.Last()->HasFinishPos()) _chain.Append(data.finishRoom);
     AddFinish(*_chain.Last());
-    _chain.Append(data.emptyRoom);
-    _chain.Append(data.emptyRoom);
+    AddEmptyRoom();
+    AddEmptyRoom();
     StartIn(*Rooms()[1]);
 }
 
@@ -108,7 +106,7 @@ void WorldControl::LoadTowerJumpLevel(const TowerJumpData& data) {
         throw AssetError(fmt::format("{}.json: the tower has no towerJumpFinish", data.roomTemplate.Name()));
     if (room.CameraPoint()) _cameraPoint = room.CameraPoint()->Position();
     StartIn(room);
-    if (_ui && room.TowerJumpGameTitleTr()) _ui->SetLogoPositionForTowerJump(room.TowerJumpGameTitleTr()->Position());
+    if (room.TowerJumpGameTitleTr()) _ui->SetLogoPositionForTowerJump(room.TowerJumpGameTitleTr()->Position());
 }
 
 void WorldControl::SetupEndlessScene() {
@@ -126,18 +124,26 @@ void WorldControl::Clear() {
     endless->ClearWalls();
 }
 
+void WorldControl::AddEmptyRoom() {
+    _chain.Append(CurrentData().emptyRoom);
+}
+
+void WorldControl::AddFinishRoom() {
+    AddFinish(_chain.Append(CurrentData().finishRoom));
+}
+
 void WorldControl::AddFinish(RoomDef& room) {
+    if (!room.HasFinishPos()) return AddFinishRoom();
     Instantiate(finishTemplate, &room.Object()).SetPosition(room.FinishPos());
 }
 
 void WorldControl::StartIn(const RoomDef& room) {
     _spawnPoint = room.SpawnPointPos();
     AddTitle(_spawnPoint);
-    if (_ui) _ui->ShowTitle();
+    _ui->ShowTitle();
 }
 
 void WorldControl::AddTitle(Vec3 spawn) {
-    if (!titleTemplate) return;
     if (!_title) _title = Instantiate(titleTemplate);
     _title->SetPosition({spawn.x + kTitleAheadOfSpawn, _title->Position().y, _title->Position().z});
 }
@@ -167,11 +173,8 @@ void WorldControl::SetCurrentWorldProgressLevel(int level) {
 
 void WorldControl::SetCurrentProgressCheats(int newProgress) {
     _gameDataService->PlayerProgressService().CurrentProgress() = Settings().ProgressPerWorld(newProgress);
-    if (newProgress > 0) {
-        CurrentWorld = GetWorldTypeByLevelIndex(newProgress - 1);
-        _gameDataService->TaskProgressService().SetFirstTryFlag();
-    }
-    OnWorldChanged.Raise(CurrentWorld);
+    if (newProgress > 0) _gameDataService->TaskProgressService().SetFirstTryFlag();
+    SwitchWorld(GetWorldTypeByLevelIndex(newProgress));
 }
 
 void WorldControl::SwitchWorld(WorldType world) {

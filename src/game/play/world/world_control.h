@@ -33,7 +33,7 @@ public:
     // Makes the next Init rebuild the progress per world from its total.
     static void ForceEqualizeProgress() { forceEqualizeProgress = true; }
 
-    void Construct(IGameDataService& gameData, RunContext& run, platform::IAnalyticsSdk& analytics, IPlayUI* ui);
+    void Construct(IGameDataService& gameData, RunContext& run, platform::IAnalyticsSdk& analytics, IPlayUI& ui);
     void Init();
 
     // Each replaces the whole world.
@@ -88,6 +88,8 @@ private:
     void SetupRandomScene();
     void BuildLevel(const std::vector<Template>& rooms);
     void Clear();
+    void AddEmptyRoom();
+    void AddFinishRoom();
     void AddFinish(RoomDef& room);
     void StartIn(const RoomDef& room);
     void AddTitle(Vec3 spawn);

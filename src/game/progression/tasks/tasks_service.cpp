@@ -68,7 +68,7 @@ void TasksService::Init() {
     Application::OnPause().Subscribe(this, &TasksService::OnApplicationPause);
     Start(WatchDeadlines());
 
-    Progress().UpdateDailyTaskProgression(ETaskType::login, 1);
+    UpdateLoginTaskProgression();
     _isInitialized = true;
     OnInitialized.Raise();
 }
@@ -123,10 +123,14 @@ void TasksService::AddLoginTask() {
     if (Progress().AddNewDailyTask(id)) {
         if (const auto task = _possibleDailyTasks.Find(ETaskType::login)) _currentDailyTasks.push_back(*task);
         // Counted and taken back: whoever watches the task hears of it, and it stands at 0.
-        Progress().UpdateDailyTaskProgression(id, 1);
+        UpdateLoginTaskProgression();
         Progress().ResetDailyTaskCompletion(id);
     }
-    if (std::exchange(_isLoginDue, false)) Progress().UpdateDailyTaskProgression(id, 1);
+    if (std::exchange(_isLoginDue, false)) UpdateLoginTaskProgression();
+}
+
+void TasksService::UpdateLoginTaskProgression() {
+    Progress().UpdateDailyTaskProgression(ETaskType::login, 1);
 }
 
 void TasksService::RerollCurrentWeeklyTasks() {

@@ -61,6 +61,7 @@ private:
     std::optional<TaskData> DrawReplacement(const TaskDataListObject& list,
                                             const std::vector<std::string>& savedIds) const;
     void AddLoginTask();
+    void UpdateLoginTaskProgression();
     bool IsDailyTaskCompleted(const TaskData& task) const;
 
     Task WatchDeadlines();

@@ -27,7 +27,11 @@ void DeskFanBlow::OnDisable() {
 }
 
 void DeskFanBlow::OnFrame() {
-    if (CurrentRun().GameStarted && !std::exchange(_soundPlaying, true)) Audio::PlayAt("ventilator", Object());
+    if (CurrentRun().GameStarted) PlaySound();
+}
+
+void DeskFanBlow::PlaySound() {
+    if (!std::exchange(_soundPlaying, true)) Audio::PlayAt("ventilator", Object());
 }
 
 void DeskFanBlow::OnPhysicsStep() {

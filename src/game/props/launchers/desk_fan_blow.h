@@ -18,6 +18,8 @@ private:
     void OnBottleExit() override;
     void OnTriggerExit(Collider& other) override;
 
+    void PlaySound();  // once
+
     float maxDistance = 2;  // metres
     float blowPower = 10;   // metres a second squared
     Ref<ParticleSystem> windBlowParticles;

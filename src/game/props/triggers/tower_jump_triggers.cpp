@@ -18,9 +18,9 @@ void TowerJumpStar::Describe(Fields<TowerJumpStar>& fields) {
     fields.Add("root", &TowerJumpStar::root).Add("vfx", &TowerJumpStar::vfx).Add("sound", &TowerJumpStar::sound);
 }
 
-void TowerJumpStar::Construct(RunContext& run, IPlayUI* ui) {
+void TowerJumpStar::Construct(RunContext& run, IPlayUI& ui) {
     _run = &run;
-    _ui = ui;
+    _ui = &ui;
 }
 
 void TowerJumpStar::OnBottleEnter() {
@@ -29,7 +29,7 @@ void TowerJumpStar::OnBottleEnter() {
     vfx->SetActive(true);
     Audio::Play(sound);
     ++_run->TowerJumpStars;
-    if (_ui) _ui->UpdateTowerJumpStars();
+    _ui->UpdateTowerJumpStars();
 }
 
 void TowerJumpTutorialTrigger::Describe(Fields<TowerJumpTutorialTrigger>& fields) {
@@ -37,15 +37,15 @@ void TowerJumpTutorialTrigger::Describe(Fields<TowerJumpTutorialTrigger>& fields
         .Add("coinTransform", &TowerJumpTutorialTrigger::coinTransform);
 }
 
-void TowerJumpTutorialTrigger::Construct(RunContext& run, IPlayUI* ui) {
+void TowerJumpTutorialTrigger::Construct(RunContext& run, IPlayUI& ui) {
     _run = &run;
-    _ui = ui;
+    _ui = &ui;
 }
 
 void TowerJumpTutorialTrigger::OnBottleEnter() {
     BottleControl& bottle = *BottleControl::Instance;
     if (!_run->TowerJumpTutorialEnabled || bottle.IsDead() || std::exchange(_triggered, true)) return;
-    if (_ui) _ui->ShowTowerJumpTutorial(tutorialType, coinTransform);
+    _ui->ShowTowerJumpTutorial(tutorialType, coinTransform);
     bottle.Freeze();
 }
 

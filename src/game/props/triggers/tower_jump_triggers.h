@@ -11,7 +11,7 @@ class RunContext;
 class TowerJumpStar : public BottleTrigger {
 public:
     static void Describe(Fields<TowerJumpStar>& fields);
-    void Construct(RunContext& run, IPlayUI* ui);
+    void Construct(RunContext& run, IPlayUI& ui);
 
     bool IsCollected() const { return _triggered; }
 
@@ -31,7 +31,7 @@ private:
 class TowerJumpTutorialTrigger : public BottleTrigger {
 public:
     static void Describe(Fields<TowerJumpTutorialTrigger>& fields);
-    void Construct(RunContext& run, IPlayUI* ui);
+    void Construct(RunContext& run, IPlayUI& ui);
 
 private:
     void OnBottleEnter() override;

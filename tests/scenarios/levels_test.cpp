@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/render/camera.h"
 #include "game/data/game_data_dto.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace game;
+using support::Build;
 using support::RunFrames;
 using support::RunSeconds;
 using testing::ElementsAre;
@@ -57,6 +59,28 @@ TEST_F(Levels, TapsCarryTheBottleToTheFinishWithTheCameraBehindIt) {
     EXPECT_EQ(Task(ETaskType::jump), 5);
     Flow().LevelNext();
     EXPECT_EQ(Rooms().at(1), "pit");
+}
+
+TEST_F(Levels, EveryModeRefusesAThirdJumpAndEndsOnTheFloor) {
+    Launch();
+    const std::function<void()> modes[] = {[&] { PrepareLevel(0); }, [&] { PrepareTower(); },
+                                           [] { StartChallenge("runway/level"); },
+                                           [] { Flow().PrepareSceneForEndless(); }};
+    for (const auto& prepare : modes) {
+        prepare();
+        SCOPED_TRACE(EnumName(Context().CurrentGameMode()));
+        RunSeconds(0.2);
+        for (const bool kicks : {true, true, false}) {
+            const float before = Bottle().Body().Velocity().y;
+            Tap();
+            EXPECT_EQ(Bottle().Body().Velocity().y > before, kicks);
+            RunFrames(5);
+        }
+        Bottle().Body().SetVelocity(Vec3(0));
+        DropToTheFloor();
+        EXPECT_TRUE(Bottle().IsDead() && IsFinished() && !Attempt().IsWon());
+        RunSeconds(1);
+    }
 }
 
 TEST_F(Levels, ATapRightAfterALevelWasBuiltDoesNotStartIt) {
@@ -120,6 +144,33 @@ TEST_F(Levels, PastTheDesignedOnesTheyAreChainedAndMoveOnToTheNextWorld) {
     Flow().LevelNext();
     EXPECT_THAT(Rooms(), ElementsAre("empty", "lawn", "finish", "empty", "empty"));
     EXPECT_EQ(Camera::Main()->Object().Parent()->Name(), "ParkRig");
+}
+
+TEST_F(Levels, TheCameraIsThatOfTheLevelsWorldUnlessThePlayerSwitchesIt) {
+    const auto rig = [] { return Camera::Main()->Object().Parent()->Name(); };
+    Launch();
+    PrepareLevel(0);
+    World().SwitchWorld(WorldType::Park);
+    EXPECT_EQ(Rooms().at(1), "level");
+    EXPECT_EQ(rig(), "ParkRig");
+    World().SwitchWorld(WorldType::House);
+    EXPECT_EQ(rig(), "HouseRig");
+    for (int time = 0; time < 2; ++time) {
+        PrepareLevel(3);
+        EXPECT_EQ(rig(), "ParkRig");
+    }
+}
+
+TEST_F(Levels, AWorldThatNamesNoTasksCountsNone) {
+    Json worlds = Json::parse(Assets::ReadFile("settings/worlds.json"), nullptr, true, true);
+    for (Json& world : worlds["dataList"])
+        for (const char* const task : {"StartTaskType", "CompleteTaskType"}) world.erase(task);
+    Assets::Provide("settings/worlds", worlds.dump());
+    Launch();
+    PrepareLevel(0);
+    PlayToTheEnd();
+    EXPECT_EQ(Task(ETaskType::completeLevels), 1);
+    EXPECT_EQ(Task(ETaskType::Undefined), 0);
 }
 
 TEST_F(Levels, AChallengeStartsAtOnceAndPaysByItsRecord) {
@@ -225,6 +276,19 @@ TEST_F(Levels, TheFirstTowerStartsWithoutAKickAndItsLessonsHoldTheBottleOnce) {
     EXPECT_NEAR(std::abs(Bottle().Position().x - World().SpawnPoint().x), 2.3, 0.1);
 }
 
+TEST_F(Levels, AnActionFollowsItsAnimation) {
+    Launch();
+    SceneObject& door =
+        Build(R"({"Animator": {"controller": {"states": {"Open": {"tracks": {"position.x": [[0, 0], [1, 2]]}}}}}})");
+    bool done = false;
+    Flow().InvokeAfterAnim(door.Get<Animator>(), "Open", [&] { done = true; });
+    RunSeconds(0.9);
+    EXPECT_FALSE(done);
+    RunSeconds(0.2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(door.Position().x, 2);
+}
+
 TEST_F(Levels, LoudspeakersPlayOneClipInTenSeconds) {
     Launch();
     TakeSounds();
@@ -237,7 +301,7 @@ TEST_F(Levels, LoudspeakersPlayOneClipInTenSeconds) {
 
 TEST_F(Levels, AMovingTowerPlatformGetsACopyOnEachSide) {
     Launch();
-    const SceneObject& platform = support::Build(
+    const SceneObject& platform = Build(
         R"({"TowerJumpMovingPlatform": {"fakePlatform": "Fake"}, "children": [{"name": "Fake", "active": false}]})");
     RunFrames(1);
     std::vector<float> shown;

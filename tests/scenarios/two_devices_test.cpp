@@ -98,6 +98,19 @@ TEST_F(TwoDevices, AFailedCommitOrReadLosesNothing) {
     EXPECT_EQ(tablet.Run()["CurrentProgress"]["House"], 5);
 }
 
+TEST_F(TwoDevices, AnOrdinarySaveWaitsTwoMinutesForTheCloud) {
+    phone.Run([&](auto& player) {
+        player.Wait(5);
+        const Json before = InCloud()["FirstTime"];
+        player.Do("load tower 1");
+        player.Wait(100);
+        EXPECT_NE(phone.Stored()["FirstTime"], before);
+        EXPECT_EQ(InCloud()["FirstTime"], before);
+        player.Wait(25);
+        EXPECT_EQ(InCloud()["FirstTime"], phone.Stored()["FirstTime"]);
+    });
+}
+
 TEST_F(TwoDevices, QuittingAndGoingToTheBackgroundSaveToTheDeviceAndTheCloud) {
     phone.Run([](auto& player) { player.Wait(20); });
     EXPECT_GE(phone.Stored()["Metadata"]["Playtime"], 19);

@@ -34,7 +34,7 @@ protected:
     game::GameServicesCloudSaveService cloudAdapter{services.gameServices};
     game::LocalSaveLoadService local{preferences};
     game::CloudSaveLoadService cloud{cloudAdapter, preferences};
-    game::SaveSyncResolver resolver{auth, &overlays};
+    game::SaveSyncResolver resolver{auth, overlays};
     game::PlaytimeService playtime;
     game::SaveLoadCoordinator coordinator{local, cloud, resolver, auth, gameData, playtime};
 };

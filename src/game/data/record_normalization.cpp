@@ -46,7 +46,8 @@ void Normalize(GameDataDto& record, const std::string& olderNickname) {
     record.BottlesStates = OnePerSkin(record.BottlesStates);
     DropBlanksAndRepeats(record.UnlockedBottles);
     if (IsBlank(record.LeaderboardNickname.value_or("")))
-        record.LeaderboardNickname = IsBlank(olderNickname) ? ILeaderboardService::DefaultPlayerNickname : olderNickname;
+        record.LeaderboardNickname =
+            IsBlank(olderNickname) ? ILeaderboardService::DefaultPlayerNickname : olderNickname;
 }
 
 }  // namespace game

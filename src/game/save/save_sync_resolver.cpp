@@ -70,7 +70,7 @@ ESaveSyncDecision SaveSyncResolver::Evaluate(const GameDataDto& cloud, const Gam
 void SaveSyncResolver::ResolveConflict(const GameDataDto& cloud, const GameDataDto& local,
                                        std::function<void(ESaveConflictResolution)> onChosen) {
     _overlays.ShowSaveConflictOverlay(_auth.GetUserDisplayName(), Summarize(cloud), Summarize(local),
-                                       std::move(onChosen));
+                                      std::move(onChosen));
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ protected:
     void SetUp() override { Launch(); }
 
     PerfectLandingCoordinator& Coordinator() { return player->Get<PerfectLandingCoordinator>(); }
+    int Streak() { return player->Get<PerfectLandingStreakTracker>().CurrentStreak(); }
     int Gems() { return Data().PlayerProgressService().Gems(); }
     static PerfectLandingZone& NewZone() {
         return Build(R"({"PerfectLandingZone": {}, "BoxCollider": {"size": 0}})").Get<PerfectLandingZone>();
@@ -48,10 +49,10 @@ TEST_F(PerfectLanding, TeachesTwiceThenPaysAtOnceAndBuildsAStreak) {
         EXPECT_EQ(PopupText(), "");
     }
     EXPECT_EQ(Gems(), 3);
-    EXPECT_EQ(Coordinator().CurrentStreak(), 3);
+    EXPECT_EQ(Streak(), 3);
     EXPECT_THAT(TakeSounds(), testing::Contains("SFX_Sphere_streak").Times(1));
     Hop();
-    EXPECT_EQ(Coordinator().CurrentStreak(), 0);
+    EXPECT_EQ(Streak(), 0);
 }
 
 TEST_F(PerfectLanding, IsLostByLeavingBeforeTheVerdict) {
@@ -64,7 +65,7 @@ TEST_F(PerfectLanding, ACrystalPaysWithoutAStreak) {
     Coordinator().HandleZoneTriggered(
         Build(R"({"CristalCollectable": {"cristalVisual": "."}})").Get<CristalCollectable>());
     EXPECT_EQ(Gems(), 1);
-    EXPECT_EQ(Coordinator().CurrentStreak(), 0);
+    EXPECT_EQ(Streak(), 0);
 }
 
 }  // namespace

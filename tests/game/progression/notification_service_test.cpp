@@ -119,6 +119,31 @@ TEST_F(NotificationServiceTest, ItsBookkeepingOutlastsARestartAndShrugsOffDamage
     EXPECT_EQ(errors.Take().size(), 1u);
 }
 
+TEST_F(NotificationServiceTest, ComingBackThroughTheLivesReminderRearmsIt) {
+    struct OpenedByATap : platform::INotificationCenter {
+        void RequestPermission(const std::string&,
+                               std::function<void(platform::PermissionAnswer, const std::string&)>) override {}
+        void RegisterChannel(const platform::NotificationChannel&) override {}
+        int Schedule(const platform::NotificationRequest&, const std::string&) override { return 0; }
+        void Cancel(int) override {}
+        void CancelDisplayed(int) override {}
+        void CancelAll() override {}
+        std::optional<int> OpeningNotification() const override { return tapped; }
+        Event<int>& OnReceived() override { return received; }
+
+        int tapped = 0;
+        Event<int> received;
+    } center;
+    INotificationProgressService& progress = gameData.NotificationService();
+    progress.SetHealthRestoreNotificationId(7);
+    progress.SetSkipHealthRestoreNotification(true);
+    for (const int tapped : {6, 7}) {
+        center.tapped = tapped;
+        NotificationService(staticData, gameData, center).Init();
+        EXPECT_EQ(progress.SkipHealthRestoreNotification(), tapped != 7);
+    }
+}
+
 TEST_F(NotificationServiceTest, OneThatFallsDueDuringPlayIsTakenDown) {
     Start();
     notifications.PrepareHealthRestoredNotification(DateTime::Now() + std::chrono::seconds(1), "health_restored");

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/props/effects/liquid_rotation.h"
+#include "game/props/scenery/placement.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -55,6 +56,48 @@ TEST_F(PropEffects, BubblesEndWithTheirSkin) {
     skin.Destroy();
     RunFrames(2);
     EXPECT_FALSE(bubbles());
+}
+
+TEST_F(PropEffects, ALockedChildOfASpinningObjectStaysLevelAndShowsOnlyAtRest) {
+    SceneObject& spinner = Build(R"({"Rotator": {"_rotationDirection": [0, 0, 1], "_rotationSpeed": 90},
+        "ToggleActiveOnStop": {"_target": "Badge"}, "children": [{"name": "Badge", "LockRotation": {}}]})");
+    const SceneObject& badge = *spinner.FindChild("Badge");
+    RunFrames(30);
+    EXPECT_NEAR(spinner.Euler().z, 45, 0.1);
+    EXPECT_NEAR((badge.Rotation() * Vec3(1, 0, 0)).y, 0, 0.001);
+    for (const auto& [rise, shown] : {std::pair{0.5f, false}, {0.005f, true}}) {
+        spinner.SetPosition(spinner.Position() + Vec3(0, rise, 0));
+        RunFrames(1);
+        EXPECT_EQ(badge.IsActive(), shown) << rise;
+    }
+}
+
+TEST_F(PropEffects, NoiseScrollsInStepsAndStopsWhileDisabled) {
+    SceneObject& screen = Build(R"({"MeshRenderer": {"mesh": {"box": 1}},
+        "UVNoise": {"renderModel": ".", "uvRand": [0, 0], "smoothScroll": [6, 0]}})");
+    const auto offset = [&] { return screen.Get<MeshRenderer>().OwnMaterial().TextureOffset().x; };
+    RunSeconds(0.1);
+    const float first = offset();
+    RunSeconds(0.7);
+    EXPECT_NEAR(offset() - first, 0.2, 0.001);
+    screen.SetActive(false);
+    RunSeconds(1);
+    EXPECT_NEAR(offset() - first, 0.2, 0.001);
+}
+
+TEST_F(PropEffects, ASidePlatformRemembersHavingBeenSeen) {
+    Screen::SetSize(1000, 1333);
+    Build(R"({"position": [0, 0, -10], "Camera": {}})");
+    SceneObject& side = Build(R"({"PlatformLeftSide": {},
+        "PositionOffsetRandomizer": {"offsetFrom": [-50, 0, 0], "offsetTo": [-40, 0, 0]}})");
+    auto& platform = side.Get<PlatformLeftSide>();
+    EXPECT_NEAR(side.Position().x, -45, 5);
+    EXPECT_FALSE(platform.IsPlatformSeen());
+    for (const float x : {0.0f, 50.0f}) {
+        side.SetPosition({x, 0, 0});
+        EXPECT_TRUE(platform.IsPlatformSeen());
+        EXPECT_EQ(platform.IsSideOffScreen(), x > 0);
+    }
 }
 
 TEST_F(PropEffects, WideScreenWallsExistOnlyOnSquarishScreens) {

@@ -1,4 +1,5 @@
 #include "engine/animation/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/data/i_task_progress_service.h"
 #include "playtest/prop_range.h"
@@ -280,6 +281,38 @@ TEST_F(Props, AChallengeZoneTakesTheSecondJump) {
     RunFrames(35);
     Bottle().Kick(false, false);
     EXPECT_LT(Bottle().Body().Velocity().y, 0);
+}
+
+TEST_F(Props, APinwheelWhirlsAsTheBottleFliesPast) {
+    Load({"pinwheel"});
+    const Quat resting = Part("Sails").LocalRotation();
+    Bottle().TeleportBottleToLocation(prop->Position() + Vec3(0, 3, 0));
+    RunFrames(4);
+    EXPECT_NE(Part("Sails").LocalRotation(), resting);
+}
+
+TEST_F(Props, APaintingTurnsSolidOnceTheBottleHasBeenAboveIt) {
+    SceneObject& wall = support::Build(R"({"children": [
+        {"name": "Frame", "BoxCollider": {"enabled": false}, "position": [0, 0, 5]},
+        {"PaintingInteractive": {"collider": "Frame"}, "BoxCollider": {"isTrigger": true}},
+        {"name": "Hint"}, {"HideOnProximityTrigger": {"sceneObject": "Hint"}}]})");
+    wall.SetPosition(Bottle().Position() + Vec3(1.1f, 2.3f, 0));
+    RunFrames(2);
+    EXPECT_FALSE(wall.FindChild("Hint")->IsActive());
+    EXPECT_FALSE(wall.FindChild("Frame")->Get<Collider>().IsEnabled());
+    Hop();
+    EXPECT_TRUE(wall.FindChild("Frame")->Get<Collider>().IsEnabled());
+}
+
+TEST_F(Props, APremiumSkinSparklesOnlyInTheAir) {
+    const auto& sparks = Instantiate<ParticleSystem>(Template("effects/skin_sparkles"));
+    RunFrames(2);
+    EXPECT_FALSE(sparks.IsPlaying());
+    Tap();
+    RunFrames(2);
+    EXPECT_TRUE(sparks.IsPlaying());
+    WaitForLanding();
+    EXPECT_FALSE(sparks.IsPlaying());
 }
 
 TEST_F(Props, TheVacuumsHandleNarrowsWithProgress) {

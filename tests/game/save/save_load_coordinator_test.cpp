@@ -191,8 +191,8 @@ protected:
     }
 
     SceneLoadService scenes;
-    LateAuthRestartService signIn{gameData, auth, coordinator, scenes, &overlays};
-    LateSyncRestartService sync{auth, coordinator, scenes, &overlays};
+    LateAuthRestartService signIn{gameData, auth, coordinator, scenes, overlays};
+    LateSyncRestartService sync{auth, coordinator, scenes, overlays};
     int reloads = 0;
 };
 

@@ -95,8 +95,8 @@ float Pilot::Seconds() const {
 
 bool Pilot::MayTap(int side) const {
     if (!IsClimbing()) return side > 0;
-    const IPlayUI* ui = Engine::CurrentScene().CurrentScope().Find<IPlayUI>();
-    return !ui || !(side > 0 ? ui->IsLeftTutorialEnabled() : ui->IsRightTutorialEnabled());
+    const IPlayUI& ui = Engine::CurrentScene().CurrentScope().Get<IPlayUI>();
+    return !(side > 0 ? ui.IsLeftTutorialEnabled() : ui.IsRightTutorialEnabled());
 }
 
 EFate Pilot::Fate() const {

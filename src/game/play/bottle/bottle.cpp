@@ -28,7 +28,10 @@ void BottleAnimationConfig::Describe(Fields<BottleAnimationConfig>& fields) {
 }
 
 void Bottle::Describe(Fields<Bottle>& fields) {
-    fields.Add("animationConfig", &Bottle::animationConfig).Add("vfx", &Bottle::vfx).Bindable("TestJumpSquashStretch", &Bottle::TestJumpSquashStretch).Bindable("TestLandingSquashStretch", &Bottle::TestLandingSquashStretch);
+    fields.Add("animationConfig", &Bottle::animationConfig)
+        .Add("vfx", &Bottle::vfx)
+        .Bindable("TestJumpSquashStretch", &Bottle::TestJumpSquashStretch)
+        .Bindable("TestLandingSquashStretch", &Bottle::TestLandingSquashStretch);
 }
 
 void Bottle::OnCreate() {

@@ -17,12 +17,18 @@ constexpr std::string_view kStreakSound = "SFX_Sphere_streak";
 }  // namespace
 
 PerfectLandingCoordinator::PerfectLandingCoordinator(const PerfectLandingConfig& config, BottleControl& bottle,
-                                                     RunContext& run, IGameDataService& gameData, PerfectLandingStreakTracker& streak, PerfectLandingTutorialState& tutorial, PerfectLandingVfxPresenter& presenter)
+                                                     RunContext& run, IGameDataService& gameData,
+                                                     PerfectLandingStreakTracker& streak,
+                                                     PerfectLandingTutorialState& tutorial,
+                                                     PerfectLandingVfxPresenter& presenter)
     : _config(config),
       _bottle(bottle),
       _run(run),
       _gameDataService(gameData),
-      _streak(streak), _tutorial(tutorial), _presenter(presenter), _detector(bottle, config) {
+      _streak(streak),
+      _tutorial(tutorial),
+      _presenter(presenter),
+      _detector(bottle, config) {
     _detector.PerfectLandingResolved.Subscribe(this, &PerfectLandingCoordinator::OnPerfectLanding);
     _detector.LandingResolvedNonPerfect.Subscribe(this, &PerfectLandingCoordinator::OnNonPerfectLanding);
     bottle.OnBottleCrashed.Subscribe(this, &PerfectLandingCoordinator::ResetStreak);

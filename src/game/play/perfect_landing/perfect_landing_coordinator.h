@@ -13,7 +13,8 @@ class RunContext;
 class PerfectLandingCoordinator : public Owner {
 public:
     PerfectLandingCoordinator(const PerfectLandingConfig& config, BottleControl& bottle, RunContext& run,
-                              IGameDataService& gameData, PerfectLandingStreakTracker& streak, PerfectLandingTutorialState& tutorial, PerfectLandingVfxPresenter& presenter);
+                              IGameDataService& gameData, PerfectLandingStreakTracker& streak,
+                              PerfectLandingTutorialState& tutorial, PerfectLandingVfxPresenter& presenter);
 
     bool IsModeAllowed() const;
 

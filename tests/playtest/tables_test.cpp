@@ -17,7 +17,8 @@ using testing::Le;
 RandomLevelTable BuildTable(int roomCount, uint64_t seed) {
     std::vector<RandomLevelsBuilder::Room> rooms;
     for (int i = 0; i < roomCount; ++i) rooms.push_back({std::to_string(i), i < 4});
-    const EndlessGenerationSettings successions{{{"0", "1"}}};
+    EndlessGenerationSettings successions;
+    successions.BlockConnectionBlacklist = {{"0", "1"}};
     return RandomLevelsBuilder(rooms, successions, seed).Build();
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "engine/core/time.h"
 #include "support/services_test.h"
 
@@ -252,6 +254,19 @@ TEST_F(Services, OnlyWebAndStoreLinksOpen) {
         EXPECT_FALSE(services.device.OpenUrl(link));
     EXPECT_EQ(TakeSent(ESink::Url).size(), 3);
     EXPECT_EQ(errors.Take().size(), 5);
+}
+
+TEST_F(Services, TheDeviceNamesItsLanguageAsAPhoneDoes) {
+    const struct {
+        const char *option, *desktop, *locale;
+    } cases[] = {
+        {"he-IL", "", "iw-IL"}, {"", "he_IL.UTF-8", "iw-IL"}, {"", "de_AT.UTF-8@euro", "de-AT"}, {"", "id_ID", "in-ID"},
+        {"", "C", ""},          {"hi-IN", "he_IL", "hi-IN"},  {"", "hu_HU.UTF-8", "hu-HU"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("LC_ALL", c.desktop, 1);
+        EXPECT_EQ(DesktopDevice(services.context, {.locale = c.option}).Locale(), c.locale) << c.option << c.desktop;
+    }
 }
 
 TEST_F(Services, TheEventFileKeepsKindsAndOrderAndStaysBounded) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "platform/desktop/services/service_context.h"
@@ -25,6 +26,15 @@ std::string FromPosixLocale(std::string_view name) {
     return locale == "C" || locale == "POSIX" ? "" : locale;
 }
 
+// A phone still calls Hebrew, Yiddish and Indonesian by their old codes, and so does whatever reads its locale.
+std::string AsPhoneNamesIt(std::string locale) {
+    constexpr std::pair<std::string_view, std::string_view> kOldCodes[] = {{"he", "iw"}, {"yi", "ji"}, {"id", "in"}};
+    const std::string_view language = std::string_view(locale).substr(0, locale.find('-'));
+    for (const auto& [current, old] : kOldCodes)
+        if (language == current) return locale.replace(0, language.size(), old);
+    return locale;
+}
+
 bool IsOpenable(std::string_view url) {
     const bool knownScheme = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market://");
     return knownScheme && std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
@@ -37,9 +47,9 @@ bool DesktopDevice::IsInternetReachable() const {
 }
 
 std::string DesktopDevice::Locale() const {
-    if (!_options.locale.empty()) return _options.locale;
+    if (!_options.locale.empty()) return AsPhoneNamesIt(_options.locale);
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value) return FromPosixLocale(value);
+        if (const char* value = std::getenv(variable); value && *value) return AsPhoneNamesIt(FromPosixLocale(value));
     return "";
 }
 

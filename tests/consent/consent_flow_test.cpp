@@ -37,12 +37,17 @@ struct ScriptedSdk : IConsentSdk {
         status = statusAfterForm;
         done(std::nullopt);
     }
-    void ShowPrivacyOptionsForm(Done done) override { ShowForm(done); }
+    void ShowPrivacyOptionsForm(Done done) override {
+        if (!holdsForm) return ShowForm(done);
+        ++forms;
+        heldForm = std::move(done);
+    }
 
     IPreferences* preferences = nullptr;
     ConsentStatus status = ConsentStatus::Required;
     ConsentStatus statusAfterForm = ConsentStatus::Obtained;
-    bool answers = true, fails = false, loads = true;
+    bool answers = true, fails = false, loads = true, holdsForm = false;
+    Done heldForm;  // the privacy options form stays open until the test answers it
     int updates = 0, forms = 0;
 };
 
@@ -208,6 +213,29 @@ TEST_F(ConsentFlow, OnlyTheButtonAcceptsTheTermsAndANewVersionAsksAgain) {
     engine::Assets::Load<UserConsentSettings>("UserConsentSettings")->TermsPrivacyVersion = {{1, 1}};
     Begin();
     EXPECT_TRUE(Window());
+}
+
+TEST_F(ConsentFlow, TheSettingsOpenOneFormAtATimeAndHideTheButtonAfterAFailure) {
+    preferences.SetString("conscmp", "02/27/2027 09:00:00");
+    manager.emplace(preferences, sdk, scope.Get<IDevice>(), scope.Get<IHttpClient>(), endpoints, &analytics);
+    EXPECT_TRUE(manager->NeedShowCmpButton());
+
+    sdk.holdsForm = true;
+    manager->ShowCmpFromSettings();
+    RunFrames(2);
+    manager->ShowCmpFromSettings();
+    RunFrames(2);
+    EXPECT_EQ(sdk.forms, 1);
+    sdk.heldForm(std::nullopt);
+    RunFrames(2);
+    EXPECT_EQ(preferences.GetString("conscmp"), "03/01/2027 09:00:00") << "the answer's time";
+
+    sdk.loads = false;
+    manager->ShowCmpFromSettings();
+    RunSeconds(21);
+    EXPECT_TRUE(manager->Context().CmpInitializationError);
+    EXPECT_FALSE(manager->NeedShowCmpButton());
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Settings CMP form load timed out.")));
 }
 
 TEST_F(ConsentFlow, TheNewestSignalsReachAnAnalyticsServiceThatStartsLate) {

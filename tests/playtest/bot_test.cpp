@@ -64,6 +64,17 @@ TEST_F(Bot, ARefusedLoadChangesNothing) {
     EXPECT_EQ(player.Record(), record);
 }
 
+// Rooms and what their props set off are destroyed behind the bottle, so the count of live objects keeps to a band.
+TEST_F(Bot, KeepsTheEndlessRunFromGrowing) {
+    player.Do("load endless");
+    player.Do("autoplay 100");
+    const int settled = player.State()["objects"];
+    const Json run = player.Do("autoplay 300");
+    ASSERT_FALSE(run.contains("stuck")) << run;
+    EXPECT_LT(player.State()["objects"].get<int>(), settled * 5 / 4);
+    EXPECT_EQ(player.State()["rooms"].size(), 11u);
+}
+
 // The endless run goes past its first milestone, whose popup pauses the game.
 TEST(BotTaps, GiveTheSameRunInANewProcess) {
     for (const auto& [load, autoplay] : {std::pair("load endless", "autoplay 110"), {"load tower 1", "autoplay"}}) {

@@ -17,7 +17,7 @@ constexpr std::string_view kLevel = R"({{
   "overrides": {{"Spawn": {{"position": [{1}, {2}, 0]}}}},
   "children": [
     {{"template": "props/parts/platform", "with": {{"width": 0.5}}, "position": [{1}, {2}, 0]}},
-    {{"name": "Prop", "template": "props/{3}", "with": {4}, "position": [{5}, 0, 0]}}
+    {{"name": "Prop", "template": "{3}", "with": {4}, "position": [{5}, 0, 0]}}
   ]
 }})";
 
@@ -26,7 +26,8 @@ constexpr std::string_view kLevel = R"({{
 engine::SceneObject& PropRange::Load(Player& player) const {
     static int loaded = 0;
     const std::string name = fmt::format("prop_range_{}", ++loaded);
-    engine::Assets::Provide(name, fmt::format(kLevel, name, kPropX + offset - kJump, height, prop, with, kPropX));
+    const std::string asset = prop.find('/') == std::string::npos ? "props/" + prop : prop;
+    engine::Assets::Provide(name, fmt::format(kLevel, name, kPropX + offset - kJump, height, asset, with, kPropX));
     player.Do("load room " + name);
     player.Wait(0.7);
     for (const auto& room : game::WorldControl::Instance->Rooms())

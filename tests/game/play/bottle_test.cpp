@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/play_test.h"
@@ -94,21 +95,35 @@ TEST_F(BottleTest, LandsSilentlyWithoutTheLandingEffects) {
     EXPECT_THAT(TakeSounds(), Not(Contains("bottle_landing")));
 }
 
-TEST_F(BottleTest, IgnoresTheSpaceKeyForPlayers) {
+// Left Shift slows the game down while it is held.
+bool IsSlowedByShift() {
+    Input::FeedKey("left shift", true);
+    RunFrames(2);
+    const bool slowed = Time::Scale() < 1;
+    Input::FeedKey("left shift", false);
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    return slowed;
+}
+
+TEST_F(BottleTest, IgnoresTheTestingKeysForPlayers) {
     Launch();
     player->Do("key space");
     EXPECT_FALSE(Bottle().IsInAir());
+    EXPECT_FALSE(IsSlowedByShift());
 }
 
-TEST_F(BottleTest, ObeysTheSpaceKeyForDevelopersWhoAreNotTyping) {
+TEST_F(BottleTest, ObeysTheTestingKeysForDevelopersWhoAreNotTyping) {
     app::LaunchOptions options;
     options.engine.developerMode = true;
     Launch(options);
     Input::SetTextFocused(true);
     player->Do("key space");
     EXPECT_FALSE(Bottle().IsInAir());
+    EXPECT_FALSE(IsSlowedByShift());
     Input::SetTextFocused(false);
     RunFrames(1);
+    EXPECT_TRUE(IsSlowedByShift());
     player->Do("key space");
     EXPECT_TRUE(Bottle().IsInAir());
 }

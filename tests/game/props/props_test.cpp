@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -125,9 +127,18 @@ TEST_F(Props, TheBottleRidesUprightAndJumpsOff) {
         PropRange range;
         float sweep;  // metres that it is carried, at least
     } cases[] = {
-        {{"police_car"}, 4.95f},      {{"monster_truck", 2.2f}, 4.95f},   {{"skateboard"}, 3.95f},
-        {{"washing_machine"}, 0.02f}, {{"sliding_shelf"}, 1.5f},          {{"lift", 2}, 1.5f},
-        {{"drifting_shelf"}, 0.9f},   {{"lawn_mower", 1.1f, 0.9f}, 1.9f}, {{"vacuum_cleaner", 1.5f, 0.9f}, 1.9f},
+        {{"police_car"}, 4.95f},
+        {{"monster_truck", 2.2f}, 4.95f},
+        {{"skateboard"}, 3.95f},
+        {{"washing_machine"}, 0.02f},
+        {{"sliding_shelf"}, 1.5f},
+        {{"lift", 2}, 1.5f},
+        {{"drifting_shelf"}, 0.9f},
+        {{"lawn_mower", 1.1f, 0.9f}, 1.9f},
+        {{"vacuum_cleaner", 1.5f, 0.9f}, 1.9f},
+        {{"furniture/park/balloon_ride", 2.4f}, 1.3f},
+        {{"furniture/park/cable_swing", 1.8f}, 1.5f},
+        {{"furniture/park/boat", 1.3f}, 1.3f},
     };
     for (const auto& c : cases) {
         for (const float aside : {-0.4f, 0.0f, 0.4f}) {
@@ -325,17 +336,20 @@ TEST_F(Props, TheVacuumsHandleNarrowsWithProgress) {
 // Each load destroys the last room in the middle of its tweens and timers, often with the bottle on board.
 TEST_F(Props, RebuildingTheLevelInTheMiddleOfAnythingSparesTheBottle) {
     const Ref<SceneObject> bottle = Bottle().Object();
+    std::vector<std::string> aboard;  // what it rode when the level was rebuilt
     for (const std::string& asset : Assets::List("props")) {
         if (asset.starts_with("props/parts/") || asset.find("finish") != std::string::npos) continue;
         SCOPED_TRACE(asset);
         Load({asset.substr(asset.find('/') + 1)});
         Tap();
         RunFrames(62);
+        if (bottle->Parent()) aboard.push_back(asset);
         const Ref<SceneObject> last = prop;
         Load({"pinwheel"});
         EXPECT_FALSE(last);
         ASSERT_TRUE(bottle && bottle->IsActive() && !bottle->Parent());
     }
+    EXPECT_THAT(aboard, testing::IsSupersetOf({"props/police_car", "props/monster_truck", "props/skateboard"}));
 }
 
 }  // namespace

@@ -182,6 +182,7 @@ TEST_F(Props, PlatformsGiveWayAfterTheirTime) {
         {{"wood_stack"}, 0.4, 0},
         {{"fading_shelf"}, 1.5, 0},
         {{"turning_shelf", 1.5f, 0, R"({"time": 40})"}, 0.3, 0},
+        {{"furniture/park/seesaw", 1.5f, 0.6f}, 0.5, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.range.prop);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "game/play/bottle/bottle_control.h"
 #include "game/play/flow/game_manager.h"
 #include "playtest/gallery.h"
@@ -11,7 +13,7 @@ constexpr double kTakeOffSeconds = 0.1;
 constexpr double kFlightSeconds = 0.88;
 
 const struct {
-    const char* prop;
+    const char* prop;  // in assets/props, or the path of another template
     float height = 1.5f;
     double after = 0.6;  // seconds from the landing to the second picture
     float offset = 0;
@@ -23,11 +25,15 @@ const struct {
     {"sliding_shelf"},
     {"lift"},
     {"drifting_shelf"},
+    {"furniture/park/balloon_ride", 2.4f},
+    {"furniture/park/cable_swing", 1.8f},
+    {"furniture/park/boat", 1.3f},
     {"lawn_mower", 1.1f, 0.3, 0.7f},
     {"vacuum_cleaner", 1.5f, 0.3, 0.7f},
     {"tipping_shelf", 1.5f, 1.1},
     {"falling_chair", 1.5f, 1},
     {"wheelbarrow", 1.3f, 0.8},
+    {"furniture/park/seesaw", 1.5f, 1.1, 0.6f},
     {"turning_shelf"},
     {"fading_shelf", 1.5f, 1.1},
     {"parasol", 2.3f, 0.5},
@@ -64,10 +70,11 @@ const Exhibit props("props", Exhibit::kOneShape, [](Gallery& gallery) {
     for (const auto& show : kShows) {
         PropRange{show.prop, show.height, show.offset}.Load(gallery);
         StartRun(gallery);
+        const std::string name = std::filesystem::path(show.prop).filename();
         gallery.Wait(kTakeOffSeconds);
-        gallery.Shoot(std::string(show.prop) + "_0");
+        gallery.Shoot(name + "_0");
         gallery.Wait(kFlightSeconds - kTakeOffSeconds + show.after);
-        gallery.Shoot(std::string(show.prop) + "_1");
+        gallery.Shoot(name + "_1");
         game::BottleControl::Instance->Freeze();
         gallery.Wait(1);
         gallery.Get<game::GameManager>().PrepareSceneForEndless();  // leaves the result screen, if it came to that

@@ -67,9 +67,9 @@ TEST_F(Bot, ARefusedLoadChangesNothing) {
 // Rooms and what their props set off are destroyed behind the bottle, so the count of live objects keeps to a band.
 TEST_F(Bot, KeepsTheEndlessRunFromGrowing) {
     player.Do("load endless");
-    player.Do("autoplay 100");
+    player.Do("rush 100");
     const int settled = player.State()["objects"];
-    const Json run = player.Do("autoplay 300");
+    const Json run = player.Do("rush 300");
     ASSERT_FALSE(run.contains("stuck")) << run;
     EXPECT_LT(player.State()["objects"].get<int>(), settled * 5 / 4);
     EXPECT_EQ(player.State()["rooms"].size(), 11u);

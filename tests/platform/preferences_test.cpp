@@ -148,14 +148,20 @@ int KillWhileFlushing(const std::filesystem::path& folder, int afterMicroseconds
 
 TEST_F(Preferences, ReopenAsTheOldOrTheNewStateAfterAKill) {
     engine::Random random(4);
+    int killedInAWrite = 0, killedAfterTheRename = 0;
     for (int round = 0; round < 500; ++round) {
         const int finished = KillWhileFlushing(folder.Path(), random.Range(0, 3000));
+        killedInAWrite += std::filesystem::exists(folder.Path() / ".preferences.json.tmp") ? 1 : 0;
         const FilePreferences store = Open();
         const int number = store.GetInt("number");
+        killedAfterTheRename += number == finished + 1 ? 1 : 0;
         ASSERT_THAT(number, testing::AnyOf(finished, finished + 1));
         ASSERT_TRUE(store.GetString("filler", Filler(0)) == Filler(number));
     }
     EXPECT_GT(Open().GetInt("number"), 0);
+    // Otherwise the kills missed the moments that matter.
+    EXPECT_GT(killedInAWrite, 0);
+    EXPECT_GT(killedAfterTheRename, 0);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.torn-1"));
 }
 

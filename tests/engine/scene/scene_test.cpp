@@ -98,6 +98,29 @@ TEST_F(Lifecycle, AReloadLeavesNothingOfTheOldScene) {
     EXPECT_EQ(Engine::CurrentScene().ObjectCount(), 2);
 }
 
+// Destroys its own object from a routine, and goes on as if it would outlive it.
+struct SelfDestroyer : Component {
+    void OnFirstFrame() override { Start(DestroyOwnObject()); }
+    Task DestroyOwnObject() {
+        co_await NextFrame();
+        Object().Destroy();
+        ++*steps;
+        co_await NextFrame();
+        ++*steps;
+    }
+    std::shared_ptr<int> steps = std::make_shared<int>(0);
+};
+
+TEST_F(SceneTest, ARoutineMayDestroyItsOwnObject) {
+    const Ref object = SceneObject::Create("Doomed");
+    const std::shared_ptr<int> steps = object->Add<SelfDestroyer>().steps;
+    RunFrames(4);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(*steps, 1);
+    EXPECT_EQ(steps.use_count(), 1) << "the routine's frame is gone";
+    EXPECT_EQ(Scheduler::RunningCount(), 0);
+}
+
 TEST_F(SceneTest, AChildDetachedBeforeTheFrameEndsSurvivesWhereItStood) {
     const Ref car = Build(R"({"position": [5, 0, 0], "rotation": [0, 0, 90], "scale": 2,
                               "children": [{"name": "Rider", "position": [1, 0, 0]}, {"name": "Wheel"}]})");

@@ -75,6 +75,7 @@ void ReadBinding(const AssetNode& node, Event<>& event) {
 const FieldTable::Field& FieldTable::Get(std::string_view name, const AssetNode& where) const {
     const auto found = std::ranges::find(fields, name, &Field::name);
     if (found != fields.end()) return *found;
+    if (fields.empty()) where.Fail("unknown field; it takes none");
     where.Fail(
         fmt::format("unknown field; there are: {}", fmt::join(fields | std::views::transform(&Field::name), ", ")));
 }

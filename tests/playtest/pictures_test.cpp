@@ -22,6 +22,28 @@ TEST(Pictures, AShotHasTheLogicalSizeAndAFileThatCannotBeWrittenIsRefused) {
         EXPECT_EQ(player.Try(line)["ok"], false) << line;
 }
 
+// The same taps with and without pictures in between: drawing may only read the scene.
+TEST(Pictures, DrawingChangesNothingInARun) {
+    const auto play = [](bool drawing) {
+        const support::TemporaryFolder folder;
+        support::ProcessPlayer player(folder.Path() / "data", {"--seed", "3", "--size", "540x960"});
+        player.ReachMenu();
+        player.Do("load normal 4");
+        std::vector<engine::Json> states;
+        for (int jump = 0; jump < 6; ++jump) {
+            player.Do("tap 270 450");
+            for (int step = 0; step < 3; ++step) {
+                player.Do("frames 12");
+                if (drawing) player.Do(fmt::format("shot {}/{}-{}.png", folder.Path().string(), jump, step));
+            }
+            states.push_back(player.State());
+        }
+        states.push_back(player.Record());
+        return states;
+    };
+    EXPECT_EQ(play(true), play(false));
+}
+
 using Previews = support::EngineTest;
 
 TEST_F(Previews, FrameAModelOfAnySizeAndPlaceAndLeaveNothingBehind) {

@@ -163,10 +163,20 @@ TEST_F(Desktop, TheWindowShowsTheSceneTakesClicksAndKeysAndPausesWithoutTheFocus
     EXPECT_EQ(framesAtPause[0], framesAtPause[1]);
 }
 
-TEST_F(Desktop, TheGameStartsFromAnyFolderAndEndsWellWhenInterrupted) {
+TEST_F(Desktop, TheGameStartsFromAnyFolderTakesAClickAndEndsWellWhenInterrupted) {
     Process game("--default-signal=INT " + GameCommand());
-    DoToWindow("mousemove --window %1 100 100 click 1");
+    // The green button that accepts the terms, which a new player sees first.
+    const auto termsShown = [this] {
+        const uint32_t pixel = Pixel(367, 296);
+        return (pixel >> 16) < 150 && ((pixel >> 8) & 0xff) > 180;
+    };
+    ASSERT_TRUE(Eventually(termsShown)) << folder.Read("errors");
+    std::this_thread::sleep_for(1s);  // until it has eased in
+    Do("mousemove 367 296 click 1");
+    EXPECT_TRUE(Eventually([&] { return !termsShown(); }));
     EXPECT_EQ(game.Stop(SIGINT), 0) << folder.Read("errors");
+    EXPECT_THAT(folder.Read("data/preferences.json"), HasSubstr(R"("cons": 1)"))
+        << "the answer was saved on the way out";
 }
 
 TEST_F(Desktop, AClickInTheProgramsWindowPressesAButton) {

@@ -1,7 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "game/data/i_bottle_progress_service.h"
 #include "game/data/i_challenge_service.h"
 #include "game/data/i_game_data_service.h"
-#include "game/progression/challenges/lives_service.h"
 #include "game/ui/challenges/challenges_screen.h"
 #include "game/ui/framework/ui_manager.h"
 #include "playtest/outcomes.h"
@@ -13,9 +14,12 @@ using namespace game;
 using namespace support;
 using namespace playtest;
 
-void OpenChallenges(LocalPlayer& player) {
+// Developer mode, whose record field stands in for an endless run of 50 m, opens the challenges.
+const app::LaunchOptions kDeveloper{.engine = {.developerMode = true}};
+
+void OpenChallenges(Player& player) {
     player.ReachMenu();
-    player.Get<IGameDataService>().ChallengeService().SetChallengesUnlocked(true);
+    player.Do("option EndlessModeRecord 60");
     player.Click("challengesBtn");
     AwaitScreen(player, "ChallengesScreen");
 }
@@ -38,8 +42,23 @@ void UnlockWithAnAd(Player& player) {
     WatchAd(player);
 }
 
+// One hop starts the clock of the first challenge, which then runs out.
+void RunOutOfTime(Player& player) {
+    player.Click("startBtn");
+    player.Do("tap 540 900");
+    player.WaitUntil([&] { return player.Sees("OUT OF TIME"); }, 30);
+    player.Click("noThanksBtn");
+    ReturnToChallenges(player);
+}
+
+void WinTheFirstUnwon(Player& player) {
+    player.Click("startBtn");
+    EXPECT_EQ(player.Do("autoplay")["won"], true);
+    ReturnToChallenges(player);
+}
+
 TEST(ChallengesScenario, AChallengeIsUnlockedFailedRefilledAndWon) {
-    LocalPlayer player;
+    LocalPlayer player(kDeveloper);
     OpenChallenges(player);
     EXPECT_EQ(TextsOf(player, "healthTimerText"), Texts{"FULL"});
     EXPECT_EQ(TextsOf(player, "reachLevelText").at(2), "Reach 200m");
@@ -48,15 +67,17 @@ TEST(ChallengesScenario, AChallengeIsUnlockedFailedRefilledAndWon) {
     EXPECT_EQ(TakeEvents(player, "rewarded_challenge_unlock").size(), 1);
     EXPECT_EQ(TextsOf(player, "challengeRewardText"), Texts{"100"});
 
-    player.Get<LivesService>().HealthCount(-4);
-    player.Click("startBtn");
+    for (int life = 5; life > 0; --life) {
+        EXPECT_EQ(TextsOf(player, "healthCountText"), Texts{fmt::format("0{}", life)});
+        RunOutOfTime(player);
+    }
     const std::vector<Json> started = TakeEvents(player, "challenge_start");
-    ASSERT_EQ(started.size(), 1);
+    ASSERT_EQ(started.size(), 5);
     EXPECT_EQ(started[0]["challenge_number"], 1);
     EXPECT_EQ(started[0]["challenge_difficulty"], "normal");
-    LoseRun(player);
-    ReturnToChallenges(player);
+    EXPECT_EQ(player.Record()["FailedChallenges"], Json::array({1}));
     EXPECT_EQ(TextsOf(player, "healthCountText"), Texts{"00"});
+    EXPECT_EQ(TextsOf(player, "challengeRewardText"), Texts{"100"}) << "failed, the challenge still offers its gems";
     EXPECT_EQ(CountEnabled(player, "startBtn"), 0);
 
     player.Click("refillLivesBtn");
@@ -64,15 +85,13 @@ TEST(ChallengesScenario, AChallengeIsUnlockedFailedRefilledAndWon) {
     player.Click("refillLivesAdBtn");
     WatchAd(player);
     EXPECT_EQ(TextsOf(player, "healthCountText"), Texts(2, "01"));
-    EXPECT_TRUE(TextsOf(player, "refillLivesTimer").at(0).starts_with("+1 in 04:"));
+    EXPECT_THAT(TextsOf(player, "refillLivesTimer").at(0), testing::MatchesRegex(R"(\+1 in 0[0-4]:[0-5][0-9])"));
     EXPECT_EQ(TakeEvents(player, "rewarded_life_challenge").size(), 1);
     EXPECT_EQ(player.Record()["DailyTaskProgression"]["refillChallengeLives"], 1);
     player.Do("key escape");
 
     const int gems = player.State()["gems"];
-    player.Click("startBtn");
-    EXPECT_EQ(player.Do("autoplay")["won"], true);
-    ReturnToChallenges(player);
+    WinTheFirstUnwon(player);
     EXPECT_EQ(player.State()["gems"], gems + 100);
     EXPECT_TRUE(TextsOf(player, "bestResultText").at(0).starts_with("BEST"));
     EXPECT_TRUE(player.Sees("restartBtn"));
@@ -80,13 +99,16 @@ TEST(ChallengesScenario, AChallengeIsUnlockedFailedRefilledAndWon) {
 }
 
 TEST(ChallengesScenario, NoLifeIsOfferedWhileTheyAreFull) {
-    LocalPlayer player;
+    LocalPlayer player(kDeveloper);
     OpenChallenges(player);
     player.Click("refillLivesBtn");
     player.Wait(0.5);
     EXPECT_EQ(TextsOf(player, "refillLivesTimer"), Texts{"FULL"});
     EXPECT_EQ(CountEnabled(player, "refillLivesAdBtn"), 0);
-    player.Get<LivesService>().HealthCount(-1);
+    player.Click("refillLivesBackBtn");
+    UnlockWithAnAd(player);
+    RunOutOfTime(player);
+    player.Click("refillLivesBtn");
     player.Wait(0.15);
     EXPECT_EQ(CountEnabled(player, "refillLivesAdBtn"), 1);
 }
@@ -94,18 +116,14 @@ TEST(ChallengesScenario, NoLifeIsOfferedWhileTheyAreFull) {
 TEST(ChallengesScenario, AChapterPaysItsPrizeOnceAndRemembersIt) {
     TemporaryFolder folder;
     {
-        app::LaunchOptions options;
+        app::LaunchOptions options = kDeveloper;
         options.dataFolder = folder.Path();
         LocalPlayer player(options);
         OpenChallenges(player);
         for (int challenge = 1; challenge <= 4; ++challenge) {
             EXPECT_EQ(CountEnabled(player, "chapterPrizeBtn"), 0);
             UnlockWithAnAd(player);
-            player.Click("startBtn");
-            player.Do("tap 540 900");
-            player.Wait(0.2);
-            WinRun(player);
-            ReturnToChallenges(player);
+            WinTheFirstUnwon(player);
         }
         const int gems = player.State()["gems"];
         player.Click("chapterPrizeBtn");
@@ -125,7 +143,7 @@ TEST(ChallengesScenario, AChapterPaysItsPrizeOnceAndRemembersIt) {
 
 // Draws prizes until the skins have run out, and some more.
 TEST(ChallengesScenario, EveryPrizeGivesWhatItShowsAndNeverNothing) {
-    LocalPlayer player;
+    LocalPlayer player(kDeveloper);
     OpenChallenges(player);
     auto& screen = *UIManager::GetScreen<ChallengesScreen>(EScreenType::ChallengesScreen);
     IBottleProgressService& bottles = player.Get<IGameDataService>().BottleService();

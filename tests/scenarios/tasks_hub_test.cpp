@@ -1,4 +1,3 @@
-#include "game/data/debug_hooks.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_task_progress_service.h"
 #include "game/progression/tasks/tasks_service.h"
@@ -36,14 +35,21 @@ protected:
     }
     int Gems() { return player.State()["gems"]; }
     ITaskProgressService& Progress() { return player.Get<IGameDataService>().TaskProgressService(); }
+    // The developer panel's shortcut to every task's target.
+    void CompleteAll() { player.Do("option CompleteAllTasks"); }
 
-    LocalPlayer player;
+    LocalPlayer player{{.engine = {.developerMode = true}}};
 };
 
 TEST_F(TasksHubScenario, ADayOfClaimsChestsAndASecondSetThenTheNextDay) {
     player.Click("closePopUpBtn");
     EXPECT_EQ(GemsFrom("dailyChest1"), 0);
-    DebugHooks::CompleteAllTasksAction.Raise();
+    const Texts firstDraw = TextsOf(player, "taskDescriptionText");
+    player.Click("changeTaskBtn");
+    WatchAd(player);
+    const Texts afterTheSwap = TextsOf(player, "taskDescriptionText");
+    EXPECT_EQ(std::ranges::count_if(afterTheSwap, [&](auto& text) { return !std::ranges::count(firstDraw, text); }), 1);
+    CompleteAll();
     Claim(2);
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(GemsFrom("dailyChest1"), 30);
@@ -61,7 +67,7 @@ TEST_F(TasksHubScenario, ADayOfClaimsChestsAndASecondSetThenTheNextDay) {
     EXPECT_EQ(GemsFrom("dailyChest2"), 0);
 
     // Five claims in a row are one more than there are fly-ins.
-    DebugHooks::CompleteAllTasksAction.Raise();
+    CompleteAll();
     Claim(6);
     EXPECT_EQ(Gems(), 90 + 5 * 40);
     EXPECT_FALSE(player.Sees("getNewDailiesBtn"));
@@ -71,7 +77,7 @@ TEST_F(TasksHubScenario, ADayOfClaimsChestsAndASecondSetThenTheNextDay) {
     EXPECT_EQ(TextsOf(player, "taskValueText"), Texts(5, "20"));
     EXPECT_EQ(TextsOf(player, "taskCounterText").front(), "1 / 1 Completed");
     EXPECT_EQ(GemsFrom("dailyChest3"), 0) << "yesterday's chest is locked again";
-    DebugHooks::CompleteAllTasksAction.Raise();
+    CompleteAll();
     Claim(2);
     EXPECT_EQ(GemsFrom("dailyChest1"), 30);
 }
@@ -101,7 +107,7 @@ TEST_F(TasksHubScenario, ASwapCostsAnAdAndTheNewRowFollowsItsTask) {
 
 TEST_F(TasksHubScenario, RebuiltRowsFollowTheirTasksAndAFillUnderWayUnlocksNothing) {
     player.Click("closePopUpBtn");
-    DebugHooks::CompleteAllTasksAction.Raise();
+    CompleteAll();
     player.Click("completeTaskBtn");
     player.Click("completeTaskBtn");
     TasksService& tasks = player.Get<TasksService>();
@@ -122,7 +128,7 @@ TEST_F(TasksHubScenario, TheFirstWeekIsExplainedOnceAndHasNoTimerUntilItIsDone) 
     EXPECT_FALSE(player.Sees("weekliesTimerText"));
     EXPECT_EQ(CountEnabled(player, "completeTaskBtn"), 0);
 
-    DebugHooks::CompleteAllTasksAction.Raise();
+    CompleteAll();
     Claim(6);
     EXPECT_EQ(Gems(), 0);
     EXPECT_TRUE(TextsOf(player, "weekliesTimerText").at(0).ends_with("h"));

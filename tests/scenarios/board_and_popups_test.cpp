@@ -136,23 +136,34 @@ TEST(BoardScenario, AWeekThatEndsWhileTheGameIsClosedIsPaidOnce) {
     }
 }
 
+// R pays the week's reward and 1 to 5 move opponents on; one rule guards them all, so two stand for the rest.
 TEST(BoardScenario, TheTestingKeysNeedDeveloperModeAndNoTextField) {
-    const auto paysForR = [](Player& player) {
-        const Json before = player.Record()["Gems"];
-        player.Wait(0.5);
-        player.Do("key r");
-        return player.Record()["Gems"] != before;
+    const auto changes = [](Player& player, const char* key) {
+        const Json before = player.Record();
+        player.Do(fmt::format("key {}", key));
+        player.Wait(0.2);
+        const Json after = player.Record();
+        return after["Gems"] != before["Gems"] || after["EndlessOpponents"] != before["EndlessOpponents"];
     };
     const TemporaryFolder data;
     ProcessPlayer ordinary(data.Path());
     ordinary.ReachMenu();
-    EXPECT_FALSE(paysForR(ordinary));
+    SetARecord(ordinary);
+    EXPECT_FALSE(changes(ordinary, "r"));
+    EXPECT_FALSE(changes(ordinary, "1"));
 
     LocalPlayer developer({.engine = {.developerMode = true}});
     developer.ReachMenu();
-    EXPECT_TRUE(paysForR(developer));
-    UIManager::ShowPopup(EPopupType::NicknamePopup);
-    EXPECT_FALSE(paysForR(developer));
+    SetARecord(developer);
+    EXPECT_TRUE(changes(developer, "1"));
+    EXPECT_TRUE(changes(developer, "r"));
+    developer.Click("tapToContinueBtn");
+    developer.Click("backBtn");
+    developer.Click("leaderboardBtn");
+    developer.Wait(0.5);
+    ASSERT_THAT(Popups(developer), ElementsAre("NicknamePopup"));
+    EXPECT_FALSE(changes(developer, "r"));
+    EXPECT_FALSE(changes(developer, "1"));
 }
 
 constexpr const char* kNearMilestones = R"(services {"remoteConfig": {"endless_milestone_interval": 10}})";

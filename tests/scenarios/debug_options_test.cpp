@@ -16,8 +16,6 @@
 #include "game/play/flow/run_context.h"
 #include "game/progression/challenges/lives_service.h"
 #include "game/progression/tasks/tasks_service.h"
-#include "game/save/restart_services.h"
-#include "game/ui/framework/ui_manager.h"
 #include "platform/preferences.h"
 #include "support/on_screen.h"
 
@@ -44,9 +42,11 @@ public:
         reports.AchievementStep.Subscribe(
             this, [](AchievementsType type, int count) { Log::Info("reported {} {}", EnumName(type), count); });
     }
+    // From the settings, which reloads the scene.
     void SignIn() {
         const Ref<TasksService> firstScene = Get<TasksService>();
-        Get<LateAuthRestartService>().ManuallyAuthenticateAndRestart();
+        Click("settingsBtn");
+        Click("_signInButton");
         WaitUntil([&] { return !firstScene; });
         ReachMenu();
     }
@@ -139,16 +139,22 @@ std::vector<Use> Buttons(Developer& dev, bool signedIn) {
 
 std::vector<Use> ButtonsForScreens(Developer& dev) {
     return {
-        {"CompleteAllTasks", [&] { UIManager::ShowScreen(EScreenType::TasksHubScreen); },
+        {"CompleteAllTasks", [&] { dev.Click("dailiesBtn"); },
          [&](auto&) { return dev.Get<TasksService>().IsAllDailyTasksCompleted(); }},
         {"UnlockAllBottles",
          [&] {
-             UIManager::ShowScreen(EScreenType::ShopScreen);
-             dev.Wait(0.1);
+             dev.Do("key escape");
+             dev.Click("shopBtn");
+             dev.Wait(0.5);
          },
          [&](auto&) { return dev.Data().BottleService().IsBottleUnlocked(EBottleType::Bottle20); }},
         {"ReplayLevel", {}, [&](auto&) { return dev.State()["mode"] == "Normal"; }},
-        {"WinLevel", [] { GameManager::Instance->StartGameFromQuestScreen(); },
+        {"WinLevel",
+         [&] {
+             dev.Do("key escape");
+             dev.Wait(1);
+             dev.Click("playBtn");
+         },
          [&](auto&) { return dev.State()["won"] == true; }},
         {"ClearAll",
          {},

@@ -308,6 +308,21 @@ TEST(PopupScenario, TheBackKeyPassesTheNoticeAndOnlyYesQuits) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// Gone from the phone's screen, and nothing lost.
+TEST(PopupScenario, YesEndsTheGameWhichSavesOnItsWayOut) {
+    const TemporaryFolder data;
+    ProcessPlayer player(data.Path());
+    player.ReachMenu();
+    const int saves = player.Record()["Metadata"]["SaveVersion"];
+    Back(player);
+    player.Click("yesButton");
+    EXPECT_THROW(player.Do("state"), std::runtime_error);
+    EXPECT_EQ(player.Quit(), 0);
+    const Json preferences = Json::parse(data.Read("preferences.json"));
+    const Json saved = Json::parse(preferences["GameDataService.GameDataDto_save_v001"].get<std::string>());
+    EXPECT_GT(saved["Metadata"]["SaveVersion"], saves);
+}
+
 // The phone has won levels and put them in the cloud; the tablet has an endless record, and has never signed in.
 class SaveConflictScenario : public testing::TestWithParam<bool> {
 protected:

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "engine/core/application.h"
 #include "playtest/session.h"
 
 namespace {
@@ -31,7 +32,8 @@ int RunJob(const app::LaunchOptions& options, const std::vector<std::string>& wo
 
 int RunCommands(const app::LaunchOptions& options) {
     playtest::Session session(options);
-    for (std::string line; std::getline(std::cin, line);)
+    // A quit the game asks for itself, as the quit popup's Yes does, ends it as the end of the input would.
+    for (std::string line; !engine::Application::IsQuitRequested() && std::getline(std::cin, line);)
         std::cout << session.Execute(line).dump(-1, ' ', false, engine::Json::error_handler_t::replace) << std::endl;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "game/play/play_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/leaderboard/leaderboard_ui.h"
+#include "game/ui/popups/rate_pop_up_android.h"
 #include "playtest/gallery.h"
 
 namespace playtest {
@@ -74,6 +75,12 @@ const Exhibit settings("settings", Exhibit::kEveryShape, [](Gallery& gallery) {
     gallery.Click("star4");
     gallery.Shoot("rate_chosen");
     Back(gallery);
+    Back(gallery);
+    RatePopUpAndroid::RequestStoreReview();  // it asks a second later
+    gallery.Wait(1);
+    ShootSettled(gallery, "store_rating_request");
+    gallery.Click("rateLaterBtn");
+    gallery.Click("settingsBtn");
 
     gallery.Click("_vibroSlider");
     gallery.Click("_signInButton");

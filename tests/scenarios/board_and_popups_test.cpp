@@ -231,6 +231,13 @@ TEST(PopupScenario, SoundAndVibrationStayOffAcrossARestart) {
     };
     EXPECT_EQ(icon("_soundSlider/Icon"), "icons/sound_off");
     EXPECT_EQ(icon("_vibroSlider/Icon"), "icons/vibration_off");
+    const auto track = [&] {
+        return player.Get<UIRoot>().PopupsRoot().FindChild("_vibroSlider/Track")->Get<Image>().GetColor();
+    };
+    const Color off = track();
+    player.Click("_vibroSlider");
+    EXPECT_NE(track(), off) << "the track showed the colour of on while off";
+    EXPECT_EQ(icon("_vibroSlider/Icon"), "icons/vibration");
     player.Click("_soundSlider");
     EXPECT_EQ(Audio::MasterVolume(), 1);
 }

@@ -2,6 +2,7 @@
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_game_modes_service.h"
 #include "game/data/i_leaderboard_service.h"
+#include "game/data/i_player_progress_service.h"
 #include "game/play/play_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/leaderboard/leaderboard_ui.h"
@@ -59,6 +60,7 @@ const Exhibit popups("popups", Exhibit::kEveryShape, [](Gallery& gallery) {
     gallery.Wait(2);
 
     gallery.Do("autoplay 8");
+    gallery.Get<IGameDataService>().PlayerProgressService().AddGems(25);  // paid before the popup shows, as in a run
     gallery.Get<IPlayUI>().ShowMilestonePopup(150, {EMilestoneRewardType::Gems, 25});
     ShootSettled(gallery, "milestone_gems");
     gallery.Get<IPlayUI>().ShowMilestonePopup(1200, {EMilestoneRewardType::Lives, 1});

@@ -14,12 +14,22 @@ using namespace game;
 using namespace support;
 using namespace playtest;
 
-// Developer mode, whose record field stands in for an endless run of 50 m, opens the challenges.
-const app::LaunchOptions kDeveloper{.engine = {.developerMode = true}};
-
-void OpenChallenges(Player& player) {
+// Plays the endless run to the first challenge's 50 m, ends it, and puts off the offer to play that challenge.
+void EarnTheChallenges(Player& player) {
     player.ReachMenu();
-    player.Do("option EndlessModeRecord 60");
+    player.Do("autoplay 50");
+    player.WaitUntil([&] {
+        const Json state = player.State();
+        if (state["screen"] == "ChallengeUnlockedUI") return true;
+        for (const char* control : {"noThanksBtn", "adCloseBtn", "_continueBtn"})
+            player.Try(fmt::format("click {}", control));
+        if (state["screen"] != "SecondChanceScreen") player.Do("tap 900 400");
+        player.Wait(0.25);
+        return false;
+    });
+    player.WaitUntil([&] { return player.Sees("maybeLaterBtn"); });
+    player.Click("maybeLaterBtn");
+    player.WaitUntil([&] { return player.Try("click adCloseBtn")["ok"] == false && player.Sees("challengesBtn"); });
     player.Click("challengesBtn");
     AwaitScreen(player, "ChallengesScreen");
 }
@@ -58,14 +68,14 @@ void WinTheFirstUnwon(Player& player) {
 }
 
 TEST(ChallengesScenario, AChallengeIsUnlockedFailedRefilledAndWon) {
-    LocalPlayer player(kDeveloper);
-    OpenChallenges(player);
+    LocalPlayer player;
+    EarnTheChallenges(player);
     EXPECT_EQ(TextsOf(player, "healthTimerText"), Texts{"FULL"});
-    EXPECT_EQ(TextsOf(player, "reachLevelText").at(2), "Reach 200m");
-    EXPECT_EQ(CountEnabled(player, "startBtn"), 0);
+    EXPECT_EQ(TextsOf(player, "reachLevelText"), (Texts{"Reach 100m", "Reach 200m", "Reach 250m"}));
+    EXPECT_EQ(CountEnabled(player, "startBtn"), 1);
     UnlockWithAnAd(player);
     EXPECT_EQ(TakeEvents(player, "rewarded_challenge_unlock").size(), 1);
-    EXPECT_EQ(TextsOf(player, "challengeRewardText"), Texts{"100"});
+    EXPECT_EQ(TextsOf(player, "challengeRewardText"), Texts(2, "100"));
 
     for (int life = 5; life > 0; --life) {
         EXPECT_EQ(TextsOf(player, "healthCountText"), Texts{fmt::format("0{}", life)});
@@ -77,7 +87,7 @@ TEST(ChallengesScenario, AChallengeIsUnlockedFailedRefilledAndWon) {
     EXPECT_EQ(started[0]["challenge_difficulty"], "normal");
     EXPECT_EQ(player.Record()["FailedChallenges"], Json::array({1}));
     EXPECT_EQ(TextsOf(player, "healthCountText"), Texts{"00"});
-    EXPECT_EQ(TextsOf(player, "challengeRewardText"), Texts{"100"}) << "failed, the challenge still offers its gems";
+    EXPECT_EQ(TextsOf(player, "challengeRewardText"), Texts(2, "100")) << "failed, the challenge still offers its gems";
     EXPECT_EQ(CountEnabled(player, "startBtn"), 0);
 
     player.Click("refillLivesBtn");
@@ -99,14 +109,13 @@ TEST(ChallengesScenario, AChallengeIsUnlockedFailedRefilledAndWon) {
 }
 
 TEST(ChallengesScenario, NoLifeIsOfferedWhileTheyAreFull) {
-    LocalPlayer player(kDeveloper);
-    OpenChallenges(player);
+    LocalPlayer player;
+    EarnTheChallenges(player);
     player.Click("refillLivesBtn");
     player.Wait(0.5);
     EXPECT_EQ(TextsOf(player, "refillLivesTimer"), Texts{"FULL"});
     EXPECT_EQ(CountEnabled(player, "refillLivesAdBtn"), 0);
     player.Click("refillLivesBackBtn");
-    UnlockWithAnAd(player);
     RunOutOfTime(player);
     player.Click("refillLivesBtn");
     player.Wait(0.15);
@@ -116,13 +125,11 @@ TEST(ChallengesScenario, NoLifeIsOfferedWhileTheyAreFull) {
 TEST(ChallengesScenario, AChapterPaysItsPrizeOnceAndRemembersIt) {
     TemporaryFolder folder;
     {
-        app::LaunchOptions options = kDeveloper;
-        options.dataFolder = folder.Path();
-        LocalPlayer player(options);
-        OpenChallenges(player);
+        LocalPlayer player({.dataFolder = folder.Path()});
+        EarnTheChallenges(player);
         for (int challenge = 1; challenge <= 4; ++challenge) {
             EXPECT_EQ(CountEnabled(player, "chapterPrizeBtn"), 0);
-            UnlockWithAnAd(player);
+            if (challenge > 1) UnlockWithAnAd(player);
             WinTheFirstUnwon(player);
         }
         const int gems = player.State()["gems"];
@@ -143,8 +150,8 @@ TEST(ChallengesScenario, AChapterPaysItsPrizeOnceAndRemembersIt) {
 
 // Draws prizes until the skins have run out, and some more.
 TEST(ChallengesScenario, EveryPrizeGivesWhatItShowsAndNeverNothing) {
-    LocalPlayer player(kDeveloper);
-    OpenChallenges(player);
+    LocalPlayer player;
+    EarnTheChallenges(player);
     auto& screen = *UIManager::GetScreen<ChallengesScreen>(EScreenType::ChallengesScreen);
     IBottleProgressService& bottles = player.Get<IGameDataService>().BottleService();
     const auto owned = [&] {

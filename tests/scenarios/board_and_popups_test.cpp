@@ -268,6 +268,33 @@ TEST(PopupScenario, OnlyFiveStarsLeadToTheStoreAndEndTheAsking) {
     }
 }
 
+// The game asks by itself as play goes on after a win, once five minutes have passed since a game first ended.
+TEST(PopupScenario, AWinAfterFiveMinutesAsksForARatingUntilThePlayerHasRated) {
+    LocalPlayer player;
+    player.ReachMenu();
+    player.Do("load normal 3");
+    const auto winAndGoOn = [&] {
+        EXPECT_EQ(player.Do("autoplay")["won"], true);
+        player.WaitUntil([&] {
+            for (const char* control : {"adCloseBtn", "GameOverUI"}) player.Try(fmt::format("click {}", control));
+            player.Wait(0.3);
+            return player.State()["flow"] == "MainMenu";
+        });
+        player.Wait(0.5);
+        return Popups(player);
+    };
+    EXPECT_THAT(winAndGoOn(), ElementsAre());
+    player.Wait(301);
+    EXPECT_THAT(winAndGoOn(), ElementsAre("RateUsPopup"));
+    player.Click("star3");
+    player.Click("rateButton");
+    EXPECT_EQ(player.Record()["RatedAlready"], true);
+
+    player.Do("background 90000");
+    player.Wait(301);
+    EXPECT_THAT(winAndGoOn(), ElementsAre());
+}
+
 TEST(PopupScenario, TheRatingTakesTheBoardsPlaceForAsLongAsItShows) {
     LocalPlayer player;
     player.ReachMenu();

@@ -46,9 +46,11 @@ std::string Mutate(std::string text, Random& random) {
     return text;
 }
 
-// UPRIGHT_MUTATIONS=100000 makes it a soak.
+// UPRIGHT_MUTATIONS=100000 makes it a soak; UPRIGHT_MUTATION_SEED picks another series of them, so that a soak can
+// be shared between processes.
 TEST(DamagedSave, IsRefusedWholeOrStartsTheGameAndSavesAgain) {
     const char* const wanted = std::getenv("UPRIGHT_MUTATIONS");
+    const char* const series = std::getenv("UPRIGHT_MUTATION_SEED");
     const int count = wanted ? std::atoi(wanted) : 200;
     const std::string original = support::StoredText("full");
     support::LocalPlayer player;
@@ -60,7 +62,7 @@ TEST(DamagedSave, IsRefusedWholeOrStartsTheGameAndSavesAgain) {
 
     IGameDataService& gameData = player.Get<IGameDataService>();
     const GameDataDto other = GameDataDto::FromJson(original);
-    Random random(1);
+    Random random(series ? std::strtoull(series, nullptr, 10) : 1);
     int accepted = 0;
     for (int i = 0; i < count; ++i) {
         const std::string text = Mutate(original, random);

@@ -25,6 +25,29 @@ GameDataDto FullRecord() {
             (*table)[name] = static_cast<float>(i) * 13.7f;
     }
     record.AchievementsProgressData.AccountsProgress.assign(2, achievements);
+
+    // Every other list and map holds what such a player has too.
+    for (int id = 1; id <= 8; ++id) {
+        record.ChallengeTimeBestResults[id] = 12.34f * static_cast<float>(id);
+        record.ChallengeJumpBestResults[id] = id + 3;
+        for (auto* list : {&record.ChallengesShown, &record.FailedChallenges, &record.UnlockedChallenges,
+                           &record.NotifiedChallenges, &record.HardChallengesUnlockDistance})
+            list->push_back(id);
+    }
+    record.RewardedChapters = {1, 2};
+    for (int i = 0; i < 6; ++i) {
+        const std::string task = fmt::format("task{}", i), weekly = task + "Weekly";
+        for (auto* list : {&record.SavedDailyTasks, &record.RewardedDailyTasks, &record.SendedDailyEvents})
+            list->push_back(task);
+        for (auto* list : {&record.SavedWeeklyTasks, &record.RewardedWeeklyTasks, &record.SendedWeeklyEvents})
+            list->push_back(weekly);
+        record.StartingProgress[task] = i;
+        record.ClaimedDailyChests[i] = record.ClaimedWeeklyChests[i] = true;
+        record.LastFinishPayload.push_back({task, AnalyticsParamValueType::Double, "", i, i * 0.5});
+    }
+    for (const GameMode mode : {GameMode::Normal, GameMode::TowerJump, GameMode::Endless, GameMode::Challenge})
+        for (auto* list : {&record.UnlockedGameMods, &record.ModePlayed, &record.ModeUnlockShown, &record.FirstTime})
+            list->push_back(mode);
     return record;
 }
 

@@ -452,7 +452,14 @@ TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
     player.ReachMenu();
     player.Wait(1);
     LoseRun(player);
-    player.Click("btnReward");
+    player.WaitUntil([&] { return player.Sees("btnReward"); });
+    const Json controls = player.Do("ui")["controls"];
+    const auto button = std::ranges::find_if(controls, [](const Json& each) { return each["name"] == "btnReward"; });
+    ASSERT_NE(button, controls.end());
+    for (int click = 0; click < 2; ++click) {  // a double click
+        player.Do(fmt::format("tap {} {}", (*button)["x"].dump(), (*button)["y"].dump()));
+        player.Do("frames 1");
+    }
     EXPECT_EQ(player.State()["gems"], 0);
     WatchAd(player);
     EXPECT_EQ(player.State()["gems"], 100);

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/template.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/i_ads_controller.h"
 #include "game/data/i_bottle_progress_service.h"
 #include "game/data/i_challenge_service.h"
@@ -17,6 +21,7 @@
 #include "game/ui/framework/daily_weekly_reward_vfx.h"
 #include "game/ui/framework/ui_root.h"
 #include "game/ui/framework/window_ui.h"
+#include "game/ui/hud/double_jump_tutorial.h"
 #include "game/ui/leaderboard/leaderboard_ui.h"
 #include "platform/preferences.h"
 #include "playtest/outcomes.h"
@@ -412,13 +417,49 @@ TEST_F(CoreLoop, TheLevelCompleteScreenMultipliesFreeOnceAndThenForAnAd) {
     EXPECT_EQ(Gems(), 5 * reward);
 }
 
+// The hint's line goes above the bottle, but a bottle stopped high up, after a late second tap, must not push it under
+// the counters at the top of the screen or off it.
+TEST_F(CoreLoop, TheDoubleJumpHintStaysOnTheScreenWhereverTheBottleStops) {
+    StartRun(player);
+    player.Wait(1);
+    BottleControl& bottle = player.Get<BottleControl>();
+    const RectTransform& hint = RectTransform::Of(
+        *Engine::CurrentScene().Find<DoubleJumpTutorial>()->Object().FindChild("Spot/handObj/hintText"));
+    const float top = static_cast<float>(Screen::Height());
+    for (const float high : {0.45f, 0.75f, 0.95f}) {
+        Vec3 place = bottle.Position();
+        while (Camera::Main()->WorldToScreenPoint(place).y < high * top) place.y += 0.05f;
+        bottle.TeleportBottleToLocation(place);
+        bottle.Freeze();
+        DoubleJumpTutorial::ShowDoubleJumpTutorial.Raise(true);
+        player.Do("frames 1");
+        const Rect line = hint.ScreenRect();
+        const float bottleY = Camera::Main()->WorldToScreenPoint(bottle.Position()).y;
+        EXPECT_GE(line.min.x, 0) << high;
+        EXPECT_LE(line.max.x, static_cast<float>(Screen::Width())) << high;
+        EXPECT_LE(line.max.y, top - 300) << high << ": under the counters";
+        EXPECT_GE(line.min.y, 0) << high;
+        if (high < 0.5f) {
+            EXPECT_GT(line.min.y, bottleY) << "it reads first above the bottle";
+        }
+        DoubleJumpTutorial::ShowDoubleJumpTutorial.Raise(false);
+    }
+}
+
 TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
     LocalPlayer player;
     AlwaysOfferExtraGems(player);
     player.ReachMenu();
     player.Wait(1);
     LoseRun(player);
-    player.Click("btnReward");
+    player.WaitUntil([&] { return player.Sees("btnReward"); });
+    const Json controls = player.Do("ui")["controls"];
+    const auto button = std::ranges::find_if(controls, [](const Json& each) { return each["name"] == "btnReward"; });
+    ASSERT_NE(button, controls.end());
+    for (int click = 0; click < 2; ++click) {  // a double click
+        player.Do(fmt::format("tap {} {}", (*button)["x"].dump(), (*button)["y"].dump()));
+        player.Do("frames 1");
+    }
     EXPECT_EQ(player.State()["gems"], 0);
     WatchAd(player);
     EXPECT_EQ(player.State()["gems"], 100);

@@ -136,6 +136,31 @@ TEST_F(GameModes, EveryStarOfTowerJumpPaysItsRewardOnce) {
     EXPECT_FALSE(player.Sees("claimRewardBtn"));
 }
 
+// The whole way in play: the record opens tower jump, the first level teaches on the way, and the stars of all the
+// levels, each won with all three, earn the reward once.
+TEST_F(GameModes, ARecordLeadsThroughTheTutorialAndEveryLevelToTheAllStarsReward) {
+    UnlockTowerJump();
+    player.Click("playNowGameModeBtn");
+    for (int level = 1; level <= LevelCount(); ++level) {
+        if (level > 1) player.Click(fmt::format("LEVEL {:02}", level));
+        StartRun(player);
+        const Json run = player.Do("rush");
+        ASSERT_EQ(run["won"], true) << level;
+        TapUntil("GameModesScreen");
+        EXPECT_EQ(Data().TowerJumpMode().GetTowerJumpLevelResult(level), 3) << level;
+        EXPECT_EQ(TextOf("collectedStarsText"), fmt::format("{}/{}", 3 * level, 3 * LevelCount()));
+    }
+    EXPECT_TRUE(Data().TowerJumpMode().TowerJumpTutorialPassed());
+    const int gems = Gems();
+    player.Click("claimRewardBtn");
+    player.Try("click claimRewardBtn");
+    EXPECT_EQ(Gems(), gems + 500);
+    EXPECT_TRUE(Data().BottleService().IsBottleUnlocked(EBottleType::UniqueSkin1));
+    player.Click("tapToContinueBtn");
+    EXPECT_TRUE(player.Sees("CLAIMED"));
+    EXPECT_EQ(Gems(), gems + 500);
+}
+
 TEST_F(GameModes, MaybeLaterTakesThreeSecondsToAppearAndGoesOnAfterAnInterstitial) {
     UnlockTowerJump();
     IAdsController::Instance->SetAdDelay(0);

@@ -94,6 +94,10 @@ const Exhibit normal("run-normal", Exhibit::kEveryShape, [](Gallery& gallery) {
         gallery.Shoot(name);
         Load(gallery, "normal 3");
     }
+    gallery.Do("autoplay 20");  // past a checkpoint, from which a second chance goes on
+    LoseRun(gallery);
+    gallery.Shoot("second_chance");
+    Load(gallery, "normal 3");
     WinRun(gallery);
     gallery.Shoot("won");
 });
@@ -107,6 +111,10 @@ const Exhibit tower("run-tower", Exhibit::kEveryShape, [](Gallery& gallery) {
     gallery.Shoot("hud");
     WinRun(gallery);
     gallery.Shoot("won");
+    Load(gallery, "tower 3");
+    gallery.Do("autoplay 12");  // past its first checkpoint
+    LoseRun(gallery);
+    gallery.Shoot("second_chance");
     Load(gallery, "tower 1");
     LoseRun(gallery);
     AwaitScreen(gallery, "GameOverScreen");

@@ -7,12 +7,8 @@
 #include "game/data/i_static_data_service.h"
 #include "game/data/i_tower_jump_mode.h"
 #include "game/data/settings_static_data.h"
-#include "game/play/world/room_def.h"
-#include "game/play/world/world_control.h"
-#include "game/props/triggers/tower_jump_triggers.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/modes/game_mode_unlocked_ui.h"
-#include "game/ui/modes/tower_jump_tutorial.h"
 #include "playtest/gallery.h"
 #include "playtest/outcomes.h"
 #include "playtest/pictures.h"
@@ -126,13 +122,17 @@ const Exhibit unlocks("unlocks", Exhibit::kEveryShape, [](Gallery& gallery) {
 
     gallery.Click("playNowGameModeBtn");
     gallery.Wait(1);
+    // Each lesson taken as asked leads the bottle on to the trigger of the next, as the camera sees it in play.
     StartRun(gallery);
     ShootSoon(gallery, "tutorial_left");
-    TowerJumpTutorial::Instance->ShowOffScreenTutorial();
-    ShootSoon(gallery, "tutorial_off_screen");
-    TowerJumpTutorial::Instance->ShowCoinTutorial(
-        WorldControl::Instance->Rooms().front()->Object().FindInChildren<TowerJumpStar>()->Object());
-    ShootSoon(gallery, "tutorial_star");
+    const struct {
+        const char *tap, *next;
+    } lessons[] = {
+        {"tap 200 1000", "tutorial_right"}, {"tap 900 1000", "tutorial_off_screen"}, {"tap 900 1000", "tutorial_star"}};
+    for (const auto& lesson : lessons) {
+        gallery.Do(lesson.tap);
+        ShootSoon(gallery, lesson.next, 2);
+    }
 });
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/prelude.h"
 
 namespace game {
@@ -21,11 +24,15 @@ private:
     void OnDisable() override { ShowDoubleJumpTutorial.Unsubscribe(this); }
     void ToggleTutorial(bool show);
     void PlaceOverBottle();
+    void KeepHintOnScreen(Vec2 bottle);
 
     Ref<SceneObject> rectTransform;  // its parent's origin is the screen's bottom-left corner
     Ref<SceneObject> dimMaskObj;     // optional
     Ref<SceneObject> handObj;        // optional
     Ref<SceneObject> handRect;
+    Ref<RectTransform> hintText;  // optional: its line, placed from the bottle
+
+    std::optional<Vec2> _hintAbove;  // where the template puts the line: above the bottle
 
     Ref<GameManager> _gameManager;
 };

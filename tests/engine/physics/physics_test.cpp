@@ -168,8 +168,12 @@ TEST_F(Physics, ADoubleJumpReachesAsFarAsTheDesignersTableSays) {
                  {2, 1.77f, {}},     {3, {}, 3.71f},     {4, {}, 3.28f}};
     for (const auto& c : cases) {
         const auto [nearest, furthest] = DoubleJumpReach(c.height);
-        if (c.nearest) EXPECT_NEAR(nearest, *c.nearest, *c.nearest * 0.03f) << c.height;
-        if (c.furthest) EXPECT_NEAR(furthest, *c.furthest, *c.furthest * 0.03f) << c.height;
+        if (c.nearest) {
+            EXPECT_NEAR(nearest, *c.nearest, *c.nearest * 0.03f) << c.height;
+        }
+        if (c.furthest) {
+            EXPECT_NEAR(furthest, *c.furthest, *c.furthest * 0.03f) << c.height;
+        }
     }
 
     Jumper& bottle = Bottle({0, 0, 0});

@@ -7,6 +7,7 @@
 #include "game/data/i_challenge_service.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/saturate.h"
+#include "game/data/sb.h"
 #include "game/data/text.h"
 #include "game/play/bottle/bottle.h"
 #include "game/progression/challenges/i_reward_service.h"
@@ -94,7 +95,10 @@ std::optional<std::string> RemoteConfigLoader::ABValue(const std::string& key) c
 void RemoteConfigLoader::UpdateABCombined() {
     IABTesting& ab = _gameData.ABTesting();
     const std::string old = ab.CombinedAB();
-    ab.SetCombinedAB(ab.CurrentABTestName() + ":" + ab.CurrentABGroup());
+    SB::AppendNew(ab.CurrentABTestName());
+    SB::Append(':');
+    SB::Append(ab.CurrentABGroup());
+    ab.SetCombinedAB(SB::ToStringClear());
     if (EqualsIgnoringCase(old, ab.CombinedAB())) return;
     if (!old.empty() && !EqualsIgnoringCase(old, "undefined")) TrackABChange({ABData::ActionRemove, old});
     TrackABChange({ABData::ActionAdd, ab.CombinedAB()});

@@ -1,9 +1,10 @@
 #include "playtest/session.h"
 
-#include <charconv>
+#include <cmath>
 #include <map>
 
 #include "engine/core/input.h"
+#include "engine/core/numbers.h"
 
 namespace playtest {
 namespace {
@@ -19,13 +20,6 @@ struct Catalogue {
 Catalogue& TheCatalogue() {
     static Catalogue catalogue;
     return catalogue;
-}
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view word) {
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
 }
 
 }  // namespace
@@ -44,14 +38,14 @@ std::string Arguments::Word() {
 
 double Arguments::Number() {
     const std::string word = Word();
-    const std::optional<double> number = ParseNumber<double>(word);
+    const std::optional<double> number = engine::ParseNumber<double>(word);
     if (!number || !(std::abs(*number) < 1e12)) throw Refusal(fmt::format("\"{}\" is not a number", word));
     return *number;
 }
 
 int Arguments::Count() {
     const std::string word = Word();
-    const std::optional<int> count = ParseNumber<int>(word);
+    const std::optional<int> count = engine::ParseNumber<int>(word);
     if (!count || *count < 0) throw Refusal(fmt::format("\"{}\" is not a count", word));
     return *count;
 }

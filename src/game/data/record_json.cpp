@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/numbers.h"
 
 namespace game::record_json {
 namespace {
@@ -185,11 +186,8 @@ void Reader::Read(DateTime& value) const {
 }
 
 int Reader::ParseIntegerKey(const std::string& name) {
-    int key = 0;
-    const char* const end = name.data() + name.size();
-    const auto [stop, error] = std::from_chars(name.data(), end, key);
-    if (error != std::errc{} || stop != end) throw RecordError("a key is neither a number nor a known name");
-    return key;
+    if (const std::optional<int> key = engine::ParseNumber<int>(name)) return *key;
+    throw RecordError("a key is neither a number nor a known name");
 }
 
 bool Reader::IsNull() const {

@@ -3,24 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
+#include "engine/core/numbers.h"
 #include "game/data/text.h"
 
 namespace game {
-namespace {
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 template <>
 std::optional<bool> ParseOptionValue(std::string_view text) {
@@ -31,12 +18,12 @@ std::optional<bool> ParseOptionValue(std::string_view text) {
 
 template <>
 std::optional<int> ParseOptionValue(std::string_view text) {
-    return ParseNumber<int>(text);
+    return engine::ParseNumber<int>(text);
 }
 
 template <>
 std::optional<float> ParseOptionValue(std::string_view text) {
-    return ParseNumber<float>(text);
+    return engine::ParseNumber<float>(text);
 }
 
 DebugOption DebugOption::ReadOut(std::string name, std::function<OptionValue()> get) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/input.h"
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/core/state_machine.h"
 #include "engine/core/time.h"
@@ -136,6 +137,15 @@ TEST(Version, ComparesByNumber) {
     EXPECT_LT(*Version::Parse("1.9.0"), *Version::Parse("1.10"));
     EXPECT_LT(*Version::Parse("1.9"), *Version::Parse("1.9.0"));
     for (const char* text : {"", "1", "1.", "1.x", "1.-2", "1.2.3.4.5"}) EXPECT_FALSE(Version::Parse(text)) << text;
+}
+
+TEST(ParseNumber, TakesTheWholeTextOrNothing) {
+    EXPECT_EQ(ParseNumber<int>("-42"), -42);
+    EXPECT_EQ(ParseNumber<double>("2.5"), 2.5);
+    EXPECT_EQ(ParseNumber<std::int64_t>("9000000000"), 9000000000);
+    for (const char* text : {"", " 1", "1 ", "+1", "1x", "0x10", "2.5"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
+    for (const char* text : {"inf", "-inf", "nan", "1e999", "1,5"}) EXPECT_FALSE(ParseNumber<float>(text)) << text;
+    EXPECT_FALSE(ParseNumber<int>("3000000000")) << "out of range";
 }
 
 enum class EWeather { Unknown = -1, Sun, Rain = 5 };

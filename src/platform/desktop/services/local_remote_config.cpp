@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/numbers.h"
 #include "platform/desktop/services/service_context.h"
 
 namespace platform {
@@ -16,15 +15,6 @@ using nlohmann::json;
 namespace {
 
 constexpr std::string_view kActiveValuesKey = "services.remote_config";
-
-// The whole text, or nothing.
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 }  // namespace
 
@@ -84,12 +74,12 @@ std::string LocalRemoteConfig::GetString(std::string_view key) const {
 }
 
 std::int64_t LocalRemoteConfig::GetLong(std::string_view key) const {
-    if (const auto number = ParseNumber<std::int64_t>(GetString(key))) return *number;
+    if (const auto number = engine::ParseNumber<std::int64_t>(GetString(key))) return *number;
     Reject(key, "an integer");
 }
 
 double LocalRemoteConfig::GetDouble(std::string_view key) const {
-    if (const auto number = ParseNumber<double>(GetString(key)); number && std::isfinite(*number)) return *number;
+    if (const auto number = engine::ParseNumber<double>(GetString(key))) return *number;
     Reject(key, "a number");
 }
 

@@ -114,10 +114,6 @@ Tween Tween::Join(Tween step) const {
     return With([&](TweenState& state) { state.AddStep(state.LastStepStart(), step._state.lock()); });
 }
 
-Tween Tween::Insert(float atSeconds, Tween step) const {
-    return With([&](TweenState& state) { state.AddStep(std::max(atSeconds, 0.0f), step._state.lock()); });
-}
-
 Tween Tween::AppendInterval(float seconds) const {
     return With([&](TweenState& state) { state.AddInterval(seconds); });
 }
@@ -179,10 +175,6 @@ Tween TweenFloat(const Tracked* owner, TweenStart<float> from, float to, float s
 }
 
 Tween TweenInt(const Tracked* owner, TweenStart<int> from, int to, float seconds, Setter<int> set) {
-    return TweenValue(owner, std::move(from), to, seconds, std::move(set));
-}
-
-Tween TweenVec2(const Tracked* owner, TweenStart<Vec2> from, Vec2 to, float seconds, Setter<Vec2> set) {
     return TweenValue(owner, std::move(from), to, seconds, std::move(set));
 }
 

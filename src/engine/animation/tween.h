@@ -46,7 +46,6 @@ public:
     // loops.
     Tween Append(Tween step) const;  // after everything so far
     Tween Join(Tween step) const;    // together with the step appended last
-    Tween Insert(float atSeconds, Tween step) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Action action) const;
 
@@ -95,7 +94,6 @@ using Setter = std::function<void(T)>;
 
 Tween TweenFloat(const Tracked* owner, TweenStart<float> from, float to, float seconds, Setter<float> set);
 Tween TweenInt(const Tracked* owner, TweenStart<int> from, int to, float seconds, Setter<int> set);  // rounds
-Tween TweenVec2(const Tracked* owner, TweenStart<Vec2> from, Vec2 to, float seconds, Setter<Vec2> set);
 Tween TweenVec3(const Tracked* owner, TweenStart<Vec3> from, Vec3 to, float seconds, Setter<Vec3> set);
 Tween TweenColor(const Tracked* owner, TweenStart<Color> from, Color to, float seconds, Setter<Color> set);
 // The shortest way round.

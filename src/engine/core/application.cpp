@@ -97,8 +97,4 @@ void Application::SetInBackground(bool inBackground) {
     state.pause.RaiseGuarded(inBackground);
 }
 
-bool Application::IsInBackground() {
-    return state.inBackground;
-}
-
 }  // namespace engine

@@ -40,7 +40,6 @@ public:
     // For the host.
     static void Reset(bool developerMode);
     static void SetInBackground(bool inBackground);  // reports focus, then pause
-    static bool IsInBackground();
 };
 
 }  // namespace engine

@@ -44,7 +44,6 @@ public:
 
     DateTime Date() const { return *this - TimeOfDay(); }
     TimeSpan TimeOfDay() const { return _sinceYearOne % std::chrono::days(1); }
-    int Hour() const { return static_cast<int>(TimeOfDay() / std::chrono::hours(1)); }
     std::chrono::year_month_day Calendar() const;
     std::chrono::weekday DayOfWeek() const;
 

@@ -33,7 +33,7 @@ struct InputState {
     bool pointerPressed = false;
     bool pointerReleased = false;
     bool pointerHeld = false;
-    Keys held, pressed, released;
+    Keys held, pressed;
     std::string text;
     bool textFocused = false;
     bool keysCaptured = false;
@@ -57,15 +57,14 @@ void TakePointerEvents() {
 
 void TakeKeyEvents() {
     state.pressed.clear();
-    state.released.clear();
     for (; !state.keyEvents.empty(); state.keyEvents.pop_front()) {
         const auto& [key, down] = state.keyEvents.front();
         if (state.pressed.contains(key)) return;
         if (down) {
             state.held.insert(key);
             state.pressed.insert(key);
-        } else if (state.held.erase(key) != 0) {
-            state.released.insert(key);
+        } else {
+            state.held.erase(key);
         }
     }
 }
@@ -78,10 +77,6 @@ bool AreKeysCaptured() {
 
 Vec2 Input::PointerPosition() {
     return state.position;
-}
-
-bool Input::IsPointerHeld() {
-    return state.pointerHeld;
 }
 
 bool Input::WasPointerPressed() {
@@ -102,10 +97,6 @@ bool Input::IsKeyHeld(std::string_view key) {
 
 bool Input::WasKeyPressed(std::string_view key) {
     return !AreKeysCaptured() && state.pressed.contains(key);
-}
-
-bool Input::WasKeyReleased(std::string_view key) {
-    return state.released.contains(key);
 }
 
 const std::string& Input::TypedText() {

@@ -12,7 +12,6 @@ namespace engine {
 class Input {
 public:
     static Vec2 PointerPosition();  // logical pixels, origin bottom-left; where it was last when it is up
-    static bool IsPointerHeld();
     static bool WasPointerPressed();
     // When a frame has both, the release came first: it ended the press of an earlier frame.
     static bool WasPointerReleased();
@@ -20,7 +19,6 @@ public:
 
     static bool IsKeyHeld(std::string_view key);
     static bool WasKeyPressed(std::string_view key);
-    static bool WasKeyReleased(std::string_view key);
     static const std::string& TypedText();  // UTF-8
 
     // A testing key: counts only in developer mode, and never while a text field has the focus.

@@ -36,11 +36,6 @@ void Collider::SetTrigger(bool trigger) {
     if (std::exchange(isTrigger, trigger) != trigger) Reshape();
 }
 
-void Collider::SetCenter(Vec3 localCenter) {
-    center = localCenter;
-    Reshape();
-}
-
 void Collider::SetFriction(float value) {
     if (std::exchange(friction, value) != value && _fixture) _fixture->UpdateFriction();
 }

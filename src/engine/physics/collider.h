@@ -36,7 +36,6 @@ public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool trigger);
     Vec3 Center() const { return center; }
-    void SetCenter(Vec3 localCenter);
     // The frictions of two colliders are multiplied. A rigid body has that of its first collider.
     float Friction() const { return friction; }
     void SetFriction(float value);

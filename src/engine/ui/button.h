@@ -11,8 +11,6 @@ class Selectable : public Widget, public IRaycastTarget, public IPressListener {
 public:
     static void Describe(Fields<Selectable>& fields);
 
-    // Its own flag.
-    bool IsInteractableSelf() const { return _interactable; }
     // Its own flag, and those of the canvas groups above it.
     bool IsInteractable() const;
     void SetInteractable(bool interactable);

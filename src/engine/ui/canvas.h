@@ -31,11 +31,6 @@ public:
     std::optional<int> SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
-    // A canvas in the world keeps its own pose and size, is drawn by the cameras that see its layer (or by its own
-    // only) and takes no touches.
-    bool IsInWorld() const { return _world; }
-    void SetInWorld(bool inWorld) { _world = inWorld; }
-
     bool CoversScreen() const { return _isRoot && !_world; }
     // Follows the screen and the camera; costs next to nothing while neither has changed.
     void Fit();
@@ -63,6 +58,8 @@ private:
     std::optional<int> _sortingOrder;
     Vec2 _referenceSize{1080, 1920};
     float _distance = 10;  // from the camera, in world units
+    // A canvas in the world keeps its own pose and size, is drawn by the cameras that see its layer (or by its own
+    // only) and takes no touches.
     bool _world = false;
 
     bool _isRoot = true;

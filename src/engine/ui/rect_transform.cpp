@@ -140,11 +140,6 @@ void RectTransform::SetPivot(Vec2 pivot) {
     Refresh();
 }
 
-void RectTransform::SetMargin(const Insets& margin) {
-    _margin = margin;
-    Reshape();
-}
-
 Vec2 RectTransform::OffsetMin() const {
     return AnchoredPosition() - SizeDelta() * Pivot();
 }

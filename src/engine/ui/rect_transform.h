@@ -46,14 +46,12 @@ public:
     void SetPivot(Vec2 pivot);
     // Kept free inside the parent's edges; the anchors are fractions of what is left.
     const Insets& Margin() const { return _margin; }
-    void SetMargin(const Insets& margin);
     // The bottom-left corner from its anchor, and the top-right corner from its own. Setting one moves only that
     // corner.
     Vec2 OffsetMin() const;
     Vec2 OffsetMax() const;
     void SetOffsets(Vec2 min, Vec2 max);
     void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     // Covers the parent exactly, with the pivot in the middle.
     void Fill();
 

@@ -86,10 +86,6 @@ void ScrollView::SetOffset(float offset) {
     MoveTo(std::clamp(offset, 0.0f, MaxOffset()));
 }
 
-float ScrollView::NormalizedOffset() const {
-    return InverseLerp(0, MaxOffset(), Offset());
-}
-
 // Rows that were added in this very frame count too.
 void ScrollView::SetNormalizedOffset(float fraction) {
     Engine::System<UiSystem>().Update();

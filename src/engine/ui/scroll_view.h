@@ -18,8 +18,7 @@ public:
     float MaxOffset() const;
     // These stop its motion and keep within the ends.
     void SetOffset(float offset);
-    float NormalizedOffset() const;  // 0 at the start, 1 at the end
-    void SetNormalizedOffset(float fraction);
+    void SetNormalizedOffset(float fraction);  // 0 at the start, 1 at the end
     // Brings something inside the content as near to the middle as the ends allow.
     void ScrollTo(const RectTransform& item);
 

@@ -26,7 +26,6 @@ public:
 
     // The time to the next life. It means nothing while the lives are full.
     TimeSpan HealthTimer() const { return _healthTimer; }
-    void SetHealthTimer(TimeSpan timer) { _healthTimer = timer; }
 
 private:
     Task InitAsync();

@@ -185,7 +185,11 @@ void SaveLoadCoordinator::MarkSynchronized(int uploadedVersion) {
     int& baseVersion = _gameDataService.GetData().Metadata.BaseVersion;
     if (baseVersion >= uploadedVersion) return;
     baseVersion = uploadedVersion;
-    WriteLocally();
+    // What the game has changed since its last save is not saved yet, so only the stored copy's metadata moves on.
+    std::optional<GameDataDto> stored = _localSaveLoadService.Load();
+    if (_skipSaveInDevBuild || !stored || stored->Metadata.BaseVersion >= uploadedVersion) return;
+    stored->Metadata.BaseVersion = uploadedVersion;
+    _localSaveLoadService.Save(*stored);
 }
 
 bool SaveLoadCoordinator::IsUploadDue() const {

@@ -84,6 +84,20 @@ TEST_F(SaveLoadTest, ASaveDuringAnUploadFollowsItLater) {
     EXPECT_EQ(InCloud().Gems, 5);
 }
 
+TEST_F(SaveLoadTest, AnUploadsAnswerStoresNothingThatWasNotSaved) {
+    SignInAndSynchronize();
+    coordinator.ForceSave();
+    const GameDataDto saved = *local.Load();
+    gameData.GetData().Gems = 5;
+    RunSeconds(1);
+    GameDataDto stored = *local.Load();
+    EXPECT_EQ(stored.Metadata.BaseVersion, saved.Metadata.SaveVersion);
+    EXPECT_EQ(stored.Gems, 0);
+    stored.Metadata = saved.Metadata;
+    EXPECT_EQ(stored, saved);
+    EXPECT_EQ(gameData.GetData().Metadata.BaseVersion, saved.Metadata.SaveVersion);
+}
+
 TEST_F(SaveLoadTest, ACloudCopyThatCouldNotBeReadIsNeverOverwritten) {
     PutInCloud(Copy(900, 40));
     FailCloud({Operation::Read});

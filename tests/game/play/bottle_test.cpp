@@ -113,10 +113,19 @@ TEST_F(BottleTest, IgnoresTheTestingKeysForPlayers) {
     EXPECT_FALSE(IsSlowedByShift());
 }
 
-TEST_F(BottleTest, ObeysTheTestingKeysForDevelopersWhoAreNotTyping) {
+TEST_F(BottleTest, ObeysTheTestingKeysForDevelopersInPlayWhoAreNotTyping) {
     app::LaunchOptions options;
     options.engine.developerMode = true;
     Launch(options);
+    const Vec3 waiting = Bottle().Position();
+    player->Do("key space");
+    RunFrames(120);
+    EXPECT_EQ(Bottle().Position(), waiting) << "the bottle of the menu's level jumped";
+    EXPECT_FALSE(Bottle().IsDead());
+
+    player->Do("click playBtn");
+    for (int frame = 0; frame < 300 && (Bottle().IsInAir() || frame < 10); ++frame) RunFrames(1);
+    ASSERT_FALSE(Bottle().IsInAir());
     Input::SetTextFocused(true);
     player->Do("key space");
     EXPECT_FALSE(Bottle().IsInAir());

@@ -114,7 +114,9 @@ Vec3 BottleControl::ScreenPosition() const {
 void BottleControl::HandleDeveloperKeys() {
     const bool slow = Input::AreDeveloperKeysOn() && Input::IsKeyHeld("left shift");
     if (std::exchange(_slowMotion, slow) != slow) Time::SetScale(slow ? kSlowMotion : 1);
-    if (Input::WasDeveloperKeyPressed("space")) Kick(true, true);
+    // Like a tap, it kicks only in play: the menu shows the prepared level, whose bottle must wait for the start.
+    const bool playing = _gameManager && _gameManager->CurrentState() == GameManager::State::GamePlay;
+    if (Input::WasDeveloperKeyPressed("space") && playing) Kick(true, true);
 }
 
 void BottleControl::Fly() {

@@ -19,6 +19,11 @@ TEST_P(Shipped, CanBeWon) {
 INSTANTIATE_TEST_SUITE_P(Every, Shipped, testing::Values("normal", "room", "tower", "challenge"),
                          [](const auto& kind) { return kind.param; });
 
+// The easiest level of each world after the tutorials: if no blind beat wins these, none wins those after them.
+TEST(Prove, NoFixedRhythmWinsPastTheTutorials) {
+    EXPECT_EQ(Prove("rhythm 3 16 26"), 0);
+}
+
 TEST(Prove, FailsForWhatCannotBePlayed) {
     EXPECT_EQ(Prove("tower 999"), 1);
 }

@@ -1,5 +1,8 @@
 #include "game/save/save_sync_resolver.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/data/game_data_dto.h"
 #include "game/data/i_platform_services.h"
 #include "game/save/i_overlay_service.h"
@@ -9,12 +12,20 @@ namespace {
 
 using enum ESaveSyncDecision;
 
+// The week's record starts again from nothing every week, so a copy that has seen the reset would look behind an
+// older one; the best of all time only grows. What is not a number stays so, and compares as nothing.
+float BestEndlessRecord(const GameDataDto& copy) {
+    const float week = copy.EndlessModeRecord;
+    const float ever = copy.EndlessModeRecordEver;
+    return std::isnan(week) || std::isnan(ever) ? NAN : std::max(week, ever);
+}
+
 // The measures by which one copy can be ahead of another.
 class ProgressSnapshot {
 public:
     explicit ProgressSnapshot(const GameDataDto& copy)
         : _currentLevel(copy.CurrentLevel),
-          _endlessRecord(copy.EndlessModeRecord),
+          _endlessRecord(BestEndlessRecord(copy)),
           _unlockedChallenges(copy.UnlockedChallenges.size()),
           _classicLevels(copy.GetCompletedClassicLevelsCount()),
           _towerJumpLevels(copy.GetCompletedTowerJumpLevelsCount()),

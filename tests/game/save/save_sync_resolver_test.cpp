@@ -36,6 +36,21 @@ TEST(SaveSyncResolver, VersionsDecideWhenOneCopyMovedOnAndProgressWhenBothDid) {
     }
 }
 
+// A device killed before its upload was answered finds its own older copy in the cloud, from before the week's reset.
+TEST(SaveSyncResolver, TheWeeklyResetDoesNotPutAnOlderCopyAhead) {
+    GameDataDto local = Copy(228, 223, 0);
+    local.EndlessModeRecordEver = 4.7f;
+    local.Gems = 2200;
+    GameDataDto cloud = Copy(224, 0, 4.7f);
+    cloud.EndlessModeRecordEver = 4.7f;
+    EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), UseLocal);
+
+    cloud.EndlessModeRecordEver = 9;
+    EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), UseCloud);
+    local.EndlessModeRecordEver = NAN;
+    EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), Conflict);
+}
+
 TEST(SaveSyncResolver, CopiesThatAreEachAheadInSomethingConflict) {
     void (*const advances[])(GameDataDto&) = {
         [](GameDataDto& copy) { copy.CurrentLevel = 1; },

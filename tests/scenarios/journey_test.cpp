@@ -195,7 +195,7 @@ TEST_F(Journey, FromTheTermsToTheSecondDevice) {
     }
     EXPECT_FALSE(phone.Read("cloud/local/Skyvault_Save").empty());
 
-    // The next start has it all, and is still signed in.
+    // The next start has it all.
     {
         ProcessPlayer player(phone.Path());
         player.WaitUntil([&] { return player.State()["screen"] == "MainMenuScreen"; }, 60);

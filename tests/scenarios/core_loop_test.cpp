@@ -194,6 +194,26 @@ TEST_F(CoreLoop, TheSecondChanceIsDeclinedAfterASecondOrRunsOut) {
     }
 }
 
+// The jump that breaks the limit still flies, and here it ends in a crash only after the offer was declined.
+TEST_F(CoreLoop, ACrashAfterALostChallengeLeavesItsResultAlone) {
+    StartChallenge(ChallengeType::Jumps, 0, 1);
+    TapScreen();
+    player.Wait(1.5);
+    TapScreen();  // one jump too many
+    player.Do("frames 4");
+    TapScreen();
+    player.WaitUntil([&] { return player.Sees("noThanksBtn"); });
+    player.Click("noThanksBtn");
+    ASSERT_EQ(State("screen"), "GameOverScreen");
+    ASSERT_FALSE(player.State()["bottle"]["dead"].get<bool>()) << "the crash must come after the result";
+
+    player.WaitUntil([&] { return player.State()["bottle"]["dead"].get<bool>(); });
+    player.Wait(1);
+    EXPECT_EQ(State("flow"), "GameFinish");
+    EXPECT_EQ(State("screen"), "GameOverScreen");
+    EXPECT_EQ(TextOf("txtHeader"), "CHALLENGE FAILED");
+}
+
 TEST_F(CoreLoop, AChallengeClockStartsWithTheFirstJumpAndEndsIt) {
     StartChallenge(ChallengeType::TimeAndJumps, 0.1f, 1);
     EXPECT_EQ(TextOf("currentTimeText"), "00:00:00");

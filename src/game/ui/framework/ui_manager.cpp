@@ -8,6 +8,7 @@
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/play/flow/game_play_control.h"
+#include "game/play/flow/run_context.h"
 #include "game/play/world/world_control.h"
 #include "game/ui/framework/base_popup.h"
 #include "game/ui/framework/run_display.h"
@@ -38,11 +39,12 @@ void ShowWithBackKeyBlocked(const std::function<Routine(consent::UserConsentMana
 
 }  // namespace
 
-void UIManager::Construct(GameManager& gameManager, GamePlayControl& gamePlayControl, WorldControl& world,
-                          IGameDataService& gameData, RunDisplay& runDisplay, UIRoot& uiRoot, HUDFactory& hudFactory,
-                          ScreensFactory& screensFactory, PopupsFactory& popupsFactory) {
+void UIManager::Construct(GameManager& gameManager, GamePlayControl& gamePlayControl, RunContext& run,
+                          WorldControl& world, IGameDataService& gameData, RunDisplay& runDisplay, UIRoot& uiRoot,
+                          HUDFactory& hudFactory, ScreensFactory& screensFactory, PopupsFactory& popupsFactory) {
     _gameManager = gameManager;
     _gamePlayControl = gamePlayControl;
+    _run = &run;
     _world = world;
     _gameDataService = &gameData;
     _runDisplay = &runDisplay;
@@ -71,7 +73,10 @@ void UIManager::OnGameControlStateChange(GameManager::StateChange change) {
     switch (change.newState) {
         case MainMenu: ShowScreen(EScreenType::MainMenuScreen); break;
         case GamePlay: ShowHUD(); break;
-        case GameFinish: LevelFinishShow(); break;
+        // A challenge that ran out of time or jumps is on its way to its result already when its bottle crashes.
+        case GameFinish:
+            if (_run->Playing) LevelFinishShow();
+            break;
     }
 }
 

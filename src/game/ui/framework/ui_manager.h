@@ -10,6 +10,7 @@ namespace game {
 class BasePopup;
 class HUDFactory;
 class PopupsFactory;
+class RunContext;
 class ScreensFactory;
 class UIRoot;
 class WindowUI;
@@ -21,7 +22,7 @@ class UIManager : public Component {
 public:
     static inline Ref<UIManager> Instance;
 
-    void Construct(GameManager& gameManager, GamePlayControl& gamePlayControl, WorldControl& world,
+    void Construct(GameManager& gameManager, GamePlayControl& gamePlayControl, RunContext& run, WorldControl& world,
                    IGameDataService& gameData, RunDisplay& runDisplay, UIRoot& uiRoot, HUDFactory& hudFactory,
                    ScreensFactory& screensFactory, PopupsFactory& popupsFactory);
     // Before GameManager's, so that it sees the first change of state.
@@ -67,6 +68,7 @@ private:
 
     Ref<GameManager> _gameManager;
     Ref<GamePlayControl> _gamePlayControl;
+    RunContext* _run = nullptr;
     Ref<WorldControl> _world;
     IGameDataService* _gameDataService = nullptr;
     RunDisplay* _runDisplay = nullptr;

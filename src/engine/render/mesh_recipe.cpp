@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_transform.hpp>
 #include <map>
+#include <utility>
 
 #include "engine/render/gradient.h"
 #include "engine/render/shapes.h"
@@ -159,6 +160,14 @@ struct Model {
         for (const auto& [key, geometry] : other.sections) sections[key].Append(geometry);
     }
 
+    // The same, and what is appended to nothing is only moved.
+    void Append(Model&& other) {
+        if (sections.empty())
+            sections = std::move(other.sections);
+        else
+            Append(std::as_const(other));
+    }
+
     void Transform(const Mat4& matrix) {
         for (auto& [key, geometry] : sections) geometry.Transform(matrix);
     }
@@ -169,7 +178,8 @@ struct Model {
         return bounds.min.y;
     }
 
-    Geometry Joined() const {
+    Geometry Joined() && {
+        if (sections.size() == 1) return std::move(sections.begin()->second);
         Geometry all;
         for (const auto& [key, geometry] : sections) all.Append(geometry);
         return all;
@@ -197,6 +207,14 @@ void Mirror(Model& model, ShapeMembers& members) {
     }
 }
 
+// A recipe file that a recipe names, as it was read.
+struct NamedFile {
+    std::string name;
+    const Json* content;
+
+    bool IsCurrent() const { return &Assets::Document(name).Raw() == content; }
+};
+
 // Reads a recipe as it is, or as its blend shape.
 class RecipeReader {
 public:
@@ -212,11 +230,14 @@ public:
     }
 
     bool SawBlend() const { return _sawBlend; }
+    const std::vector<NamedFile>& NamedFiles() const { return _named; }
 
 private:
-    static AssetNode NamedRecipe(const AssetNode& name) {
+    AssetNode NamedRecipe(const AssetNode& name) {
         if (!Assets::Exists(name.AsText())) name.Fail(fmt::format("there is no asset \"{}\"", name.AsText()));
-        return Assets::Document(name.AsText())["shapes"];
+        const AssetNode document = Assets::Document(name.AsText());
+        _named.push_back({name.AsText(), &document.Raw()});
+        return document["shapes"];
     }
 
     Model ReadShape(const AssetNode& node, const Paint& outer, int depth) {
@@ -242,9 +263,13 @@ private:
             if (!colors.empty()) paint.colors = {colors[static_cast<size_t>(i) % colors.size()]};
             if (i == 0 || !colors.empty()) original = ReadOne(members, paint, depth);
             const auto times = static_cast<float>(i);
-            Model copy = original;
+            Model copy;
+            if (i + 1 < count)
+                copy = original;
+            else
+                copy = std::move(original);
             copy.Transform(glm::translate(Mat4(1), step * times) * glm::mat4_cast(FromEuler(turn * times)));
-            all.Append(copy);
+            all.Append(std::move(copy));
         }
         return all;
     }
@@ -267,6 +292,7 @@ private:
 
     bool _blended;
     bool _sawBlend = false;
+    std::vector<NamedFile> _named;
 };
 
 std::vector<Mesh::Section> SectionsOf(const Model& model) {
@@ -279,23 +305,44 @@ std::vector<Mesh::Section> SectionsOf(const Model& model) {
     return sections;
 }
 
-Asset<const Mesh> Build(const AssetNode& node) {
-    RecipeReader reader(false);
-    const Model model = reader.ReadAny(node, {}, 0);
-    Geometry geometry = model.Joined();
+Asset<const Mesh> Build(const AssetNode& node, RecipeReader& reader) {
+    Model model = reader.ReadAny(node, {}, 0);
+    std::vector<Mesh::Section> sections = SectionsOf(model);
+    Geometry geometry = std::move(model).Joined();
     std::vector<MeshVertex> blendTarget;
     if (reader.SawBlend()) {
         blendTarget = RecipeReader(true).ReadAny(node, {}, 0).Joined().vertices;
         if (blendTarget.size() != geometry.vertices.size())
             node.Fail("a blend must keep the number of corners: fix \"sides\" and keep sharp corners sharp");
     }
-    return std::make_shared<Mesh>(std::move(geometry), SectionsOf(model), std::move(blendTarget));
+    return std::make_shared<Mesh>(std::move(geometry), std::move(sections), std::move(blendTarget));
+}
+
+// Templates that differ only in what the recipe does not use, and the copies of a template that parameters make,
+// share the triangles of one recipe text instead of building them again, for as long as the files that it names
+// stay as they were read.
+Asset<const Mesh> BuildOnce(const AssetNode& node) {
+    struct Built {
+        std::weak_ptr<const Mesh> mesh;
+        std::vector<NamedFile> named;
+    };
+    static std::map<std::string, Built, std::less<>> built;
+    static uint64_t edition = Assets::Edition();
+    if (std::exchange(edition, Assets::Edition()) != Assets::Edition()) built.clear();
+
+    Built& entry = built[node.Dump()];
+    if (Asset<const Mesh> mesh = entry.mesh.lock(); mesh && std::ranges::all_of(entry.named, &NamedFile::IsCurrent))
+        return mesh;
+    RecipeReader reader(false);
+    Asset<const Mesh> mesh = Build(node, reader);
+    entry = {mesh, reader.NamedFiles()};
+    return mesh;
 }
 
 }  // namespace
 
 void Read(const AssetNode& node, Asset<const Mesh>& mesh) {
-    mesh = node.IsNull() ? nullptr : Build(node);
+    mesh = node.IsNull() ? nullptr : BuildOnce(node);
 }
 
 }  // namespace engine

@@ -96,4 +96,8 @@ void AssetNode::Fail(std::string_view problem) const {
     throw AssetError(fmt::format("{}: {}: {}", _document->file, path.empty() ? "/" : path, problem));
 }
 
+std::string AssetNode::Dump() const {
+    return _value->dump();
+}
+
 }  // namespace engine

@@ -53,6 +53,7 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
     const Json& Raw() const { return *_value; }
+    std::string Dump() const;  // as compact JSON text: equal values give equal texts
     ReadContext* Context() const { return _context; }
     AssetNode WithContext(ReadContext* context) const { return {*_document, *_value, context}; }
 

@@ -30,6 +30,8 @@ struct Library {
     ByName<std::shared_ptr<void>> settings;  // null while it is being read
 };
 
+uint64_t edition = 0;
+
 Library& TheLibrary() {
     static Library library;
     return library;
@@ -108,11 +110,17 @@ void Assets::Provide(std::string_view name, std::string_view json) {
 
 void Assets::AddFolder(const fs::path& folder) {
     TheLibrary().folders.insert(TheLibrary().folders.begin(), folder);
+    ++edition;
 }
 
 void Assets::Reset() {
     Blueprint::Reset();
     TheLibrary() = {};
+    ++edition;
+}
+
+uint64_t Assets::Edition() {
+    return edition;
 }
 
 std::shared_ptr<void> Assets::LoadSettings(std::string_view name, std::string_view type,

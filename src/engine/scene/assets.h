@@ -38,6 +38,9 @@ public:
     static void Provide(std::string_view name, std::string_view json);
     static void AddFolder(const std::filesystem::path& folder);  // searched before the others, until Reset
     static void Reset();
+    // Goes up whenever what was read before may be gone or may be found elsewhere: after AddFolder and Reset.
+    // A document that Provide replaces is a new one, with its own address.
+    static uint64_t Edition();
 
 private:
     static std::shared_ptr<void> LoadSettings(std::string_view name, std::string_view type,

@@ -74,6 +74,19 @@ TEST_F(MeshRecipes, BlendsTowardsTheChangedMembers) {
     EXPECT_NEAR(parasol->Extent().Size().x, 4, 0.2f);
 }
 
+// Templates that write the same recipe share its triangles, and a recipe file that is replaced is read again.
+TEST_F(MeshRecipes, BuildsEachRecipeOnceUntilItsFileChanges) {
+    Assets::Provide("meshes/post", R"({"type": "MeshRecipe", "shapes": {"box": [1, 2, 1], "bevel": 0}})");
+    const Asset<const Mesh> first = Build(R"(["meshes/post", {"box": 1, "on": [0, 2, 0]}])");
+    EXPECT_EQ(Build(R"(["meshes/post", {"box": 1, "on": [0, 2, 0]}])"), first);
+    EXPECT_NE(Build(R"(["meshes/post", {"box": 1, "on": [0, 3, 0]}])"), first);
+
+    Assets::Provide("meshes/post", R"({"type": "MeshRecipe", "shapes": {"box": [1, 4, 1], "bevel": 0}})");
+    const Asset<const Mesh> changed = Build(R"(["meshes/post", {"box": 1, "on": [0, 2, 0]}])");
+    EXPECT_FLOAT_EQ(changed->Extent().min.y, -2);  // the post is centred
+    EXPECT_FLOAT_EQ(first->Extent().min.y, -1);
+}
+
 TEST_F(MeshRecipes, SaysWhatIsWrongAndWhere) {
     Assets::Provide("meshes/loop", R"({"type": "MeshRecipe", "shapes": {"group": "meshes/loop"}})");
     const std::pair<const char*, const char*> cases[] = {

@@ -3,9 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/sound_recipe.h"
@@ -46,7 +52,53 @@ private:
     int _saved = dup(STDERR_FILENO);
 };
 
-// The mixer library as an output. A sound is synthesised when it is first played, and kept.
+// Runs what it is given in order, on a thread of its own, and finishes it all before it ends.
+class Worker {
+public:
+    Worker() : _thread([this] { Serve(); }) {}
+
+    ~Worker() {
+        {
+            const std::lock_guard lock(_mutex);
+            _ending = true;
+        }
+        _woken.notify_one();
+        _thread.join();
+    }
+
+    Worker(const Worker&) = delete;
+
+    void Post(std::function<void()> job) {
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _woken.notify_one();
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _woken.wait(lock, [this] { return _ending || !_jobs.empty(); });
+            if (_jobs.empty()) return;
+            const std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _woken;
+    std::deque<std::function<void()>> _jobs;
+    bool _ending = false;
+    std::thread _thread;  // last, so that it starts when the rest is ready
+};
+
+// The mixer library as an output. A sound is synthesised when it is first played, and kept. That happens on a thread
+// of its own, which takes every command in turn, so that a long sound heard for the first time holds up no frame.
 class SoundCard final : public IAudioOutput {
 public:
     SoundCard() {
@@ -58,28 +110,37 @@ public:
         }
         Mix_AllocateChannels(kChannels);
         Mix_SetPostMix(Limit, nullptr);
+        _worker.emplace();
     }
 
     ~SoundCard() override {
+        _worker.reset();
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Start(int channel, const std::shared_ptr<const SoundRecipe>& sound, StereoGain gain) override {
-        Mix_Chunk& chunk = ChunkOf(sound);
-        Mix_HaltChannel(channel);
-        SetGain(channel, gain);
-        Mix_Volume(channel, MIX_MAX_VOLUME);  // a fade-out that was cut short leaves it lower
-        Mix_PlayChannel(channel, &chunk, sound->loop > 0 ? -1 : 0);
+        _worker->Post([this, channel, sound, gain] {
+            Mix_Chunk& chunk = ChunkOf(sound);
+            Mix_HaltChannel(channel);
+            Pan(channel, gain);
+            Mix_Volume(channel, MIX_MAX_VOLUME);  // a fade-out that was cut short leaves it lower
+            Mix_PlayChannel(channel, &chunk, sound->loop > 0 ? -1 : 0);
+        });
     }
 
     void SetGain(int channel, StereoGain gain) override {
-        Mix_SetPanning(channel, static_cast<Uint8>(gain.left * 255), static_cast<Uint8>(gain.right * 255));
+        _worker->Post([channel, gain] { Pan(channel, gain); });
     }
 
-    void Stop(int channel) override { Mix_FadeOutChannel(channel, kFadeOutMilliseconds); }
-    void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+    void Stop(int channel) override {
+        _worker->Post([channel] { Mix_FadeOutChannel(channel, kFadeOutMilliseconds); });
+    }
+
+    void SetPaused(bool paused) override {
+        _worker->Post([paused] { paused ? Mix_Pause(-1) : Mix_Resume(-1); });
+    }
 
 private:
     struct Clip {
@@ -87,6 +148,11 @@ private:
         Mix_Chunk chunk{};
     };
 
+    static void Pan(int channel, StereoGain gain) {
+        Mix_SetPanning(channel, static_cast<Uint8>(gain.left * 255), static_cast<Uint8>(gain.right * 255));
+    }
+
+    // On the worker's thread only.
     Mix_Chunk& ChunkOf(const std::shared_ptr<const SoundRecipe>& sound) {
         Clip& clip = _clips[sound];
         if (!clip.stereo.empty()) return clip.chunk;
@@ -97,6 +163,7 @@ private:
     }
 
     std::map<std::shared_ptr<const SoundRecipe>, Clip> _clips;
+    std::optional<Worker> _worker;  // started once the device is open, and ended before it closes
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 
 struct Cache {
     std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> blueprints;  // by name and parameters
+    std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> roots;       // the same, without children
     std::vector<std::unique_ptr<AssetDocument>> documents;                            // with the parameters filled in
 };
 
@@ -35,16 +36,18 @@ std::pair<int, size_t> Locate(const Blueprint& parent, std::string_view name) {
 // Turns template files into blueprints.
 class Compiler {
 public:
+    explicit Compiler(bool rootOnly) : _rootOnly(rootOnly) {}
+
     std::shared_ptr<const Blueprint> File(std::string_view name, const std::optional<AssetNode>& with) {
         const std::string key = with ? fmt::format("{} {}", name, with->Raw().dump()) : std::string(name);
-        if (const auto known = TheCache().blueprints.find(key); known != TheCache().blueprints.end())
-            return known->second;
+        auto& known = _rootOnly ? TheCache().roots : TheCache().blueprints;
+        if (const auto found = known.find(key); found != known.end()) return found->second;
         _open.push_back(name);
         const AssetNode root = WithParams(name, with);
         const std::shared_ptr<Blueprint> blueprint = Object(root);
         if (!root.Find("name")) blueprint->name = name.substr(name.rfind('/') + 1);
         _open.pop_back();
-        return TheCache().blueprints[key] = blueprint;
+        return known[key] = blueprint;
     }
 
 private:
@@ -61,8 +64,11 @@ private:
         const auto object =
             nested ? std::make_shared<Blueprint>(*Nested(*nested, node)) : std::make_shared<Blueprint>();
         object->prototypes.clear();
-        for (const auto& [key, value] : node.Members())
-            if (key != "template" && key != "with" && key != "params") Apply(*object, key, value);
+        for (const auto& [key, value] : node.Members()) {
+            const bool below = key == "children" || key == "overrides";
+            if (key != "template" && key != "with" && key != "params" && !(below && _rootOnly))
+                Apply(*object, key, value);
+        }
         return object;
     }
 
@@ -127,17 +133,23 @@ private:
         }
     }
 
+    bool _rootOnly;
     std::vector<std::string_view> _open;  // the files being compiled, outermost first
 };
 
 }  // namespace
 
 std::shared_ptr<const Blueprint> Blueprint::Load(std::string_view name) {
-    return Compiler().File(name, std::nullopt);
+    return Compiler(false).File(name, std::nullopt);
+}
+
+std::shared_ptr<const Blueprint> Blueprint::LoadRoot(std::string_view name) {
+    return Compiler(true).File(name, std::nullopt);
 }
 
 void Blueprint::ForgetNames() {
     TheCache().blueprints.clear();
+    TheCache().roots.clear();
 }
 
 void Blueprint::Reset() {

@@ -24,6 +24,9 @@ struct Blueprint {
     };
 
     static std::shared_ptr<const Blueprint> Load(std::string_view name);
+    // The root alone, without the objects below it: enough to look at its components, and far cheaper for a large
+    // template.
+    static std::shared_ptr<const Blueprint> LoadRoot(std::string_view name);
     static void ForgetNames();  // the next Load reads the documents again
     static void Reset();
 

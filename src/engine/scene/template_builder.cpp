@@ -78,7 +78,7 @@ std::shared_ptr<const Component> TemplateBuilder::MakePrototype(const Blueprint:
 }
 
 std::vector<const Component*> Template::RootComponents() const {
-    const std::shared_ptr<const Blueprint> blueprint = Blueprint::Load(_name);
+    const std::shared_ptr<const Blueprint> blueprint = Blueprint::LoadRoot(_name);
     for (size_t i = blueprint->prototypes.size(); i < blueprint->components.size(); ++i)
         blueprint->prototypes.push_back(TemplateBuilder::MakePrototype(blueprint->components[i]));
     std::vector<const Component*> components;

@@ -156,6 +156,18 @@ TEST_F(SceneTest, NestedTemplatesKeepTheirOwnParametersOverridesAndReferences) {
     EXPECT_FALSE(Template("lamp").Peek<Probe>()->other);
 }
 
+// Looking at the root's components reads neither what lies below it nor the files that that names.
+TEST_F(SceneTest, PeekingAtATemplateReadsOnlyItsRoot) {
+    Assets::Provide("shade", R"({"params": {"size": 1}, "Probe": {"size": "$size", "label": "shade"}})");
+    Assets::Provide("lamp", R"({"template": "shade", "with": {"size": 3}, "Probe": {"label": "lamp"},
+                                "children": [{"template": "nowhere"}], "overrides": {"Ghost": {}}})");
+    const Probe* const probe = Template("lamp").Peek<Probe>();
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->size, 3);
+    EXPECT_EQ(probe->label, "lamp");
+    EXPECT_THROW(Instantiate(Template("lamp")), AssetError);
+}
+
 TEST_F(SceneTest, ABrokenTemplateNamesItsFileAndPlaceAndLeavesNothing) {
     const struct {
         const char *json, *error;

@@ -16,14 +16,43 @@ namespace engine {
 Texture::Texture(int width, int height, Format format)
     : _width(width), _height(height), _format(format), _pixels(static_cast<size_t>(width) * height * BytesPerPixel()) {}
 
-std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file) {
-    int width = 0, height = 0, channels = 0;
+namespace {
+
+// Four bytes a pixel.
+std::vector<uint8_t> ReadPng(const std::filesystem::path& file, int& width, int& height) {
+    int channels = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 4),
                                                            stbi_image_free);
     if (!pixels) throw std::runtime_error(fmt::format("{}: {}", file.string(), stbi_failure_reason()));
-    const auto texture = std::make_shared<Texture>(width, height);
-    std::copy_n(pixels.get(), texture->_pixels.size(), texture->_pixels.begin());
+    return {pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels = ReadPng(file, width, height);
+    const auto texture = std::make_shared<Texture>(0, 0);
+    texture->_width = width;
+    texture->_height = height;
+    texture->_pixels = std::move(pixels);
+    texture->_file = file;
     return texture;
+}
+
+std::span<const uint8_t> Texture::Pixels() const {
+    if (_pixels.empty() && !_file.empty()) {
+        int width = 0, height = 0;
+        std::vector<uint8_t> pixels = ReadPng(_file, width, height);
+        if (width != _width || height != _height)
+            throw std::runtime_error(fmt::format("{} has changed since it was read", _file.string()));
+        _pixels = std::move(pixels);
+    }
+    return _pixels;
+}
+
+void Texture::LetGoOfPixels() const {
+    if (!_file.empty()) std::vector<uint8_t>().swap(_pixels);
 }
 
 // Through a stream, because the library's own file writer does not notice a full disk.
@@ -34,11 +63,13 @@ void Texture::SavePng(const std::filesystem::path& file) const {
     };
     stbi_write_force_png_filter = 2;  // trying all five filters on every row takes twice as long for little gain
     const bool encoded =
-        out && stbi_write_png_to_func(write, &out, _width, _height, BytesPerPixel(), _pixels.data(), 0) != 0;
+        out && stbi_write_png_to_func(write, &out, _width, _height, BytesPerPixel(), Pixels().data(), 0) != 0;
     if (!encoded || !out.flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
 std::span<uint8_t> Texture::EditPixels() {
+    Pixels();
+    _file.clear();
     ++_version;
     return _pixels;
 }
@@ -48,12 +79,12 @@ void Texture::Paste(const Texture& source, int x, int y) {
     const int left = std::max(x, 0);
     const int width = std::min(x + source._width, _width) - left;
     if (width <= 0) return;
+    EditPixels();
     const ptrdiff_t bytes = BytesPerPixel();
     for (int row = std::max(y, 0); row < std::min(y + source._height, _height); ++row) {
-        std::copy_n(source._pixels.begin() + ((row - y) * source._width + left - x) * bytes, width * bytes,
+        std::copy_n(source.Pixels().begin() + ((row - y) * source._width + left - x) * bytes, width * bytes,
                     _pixels.begin() + (row * _width + left) * bytes);
     }
-    ++_version;
 }
 
 void Texture::Resize(int width, int height) {
@@ -62,6 +93,7 @@ void Texture::Resize(int width, int height) {
     _width = width;
     _height = height;
     _pixels = std::move(resized._pixels);
+    _file.clear();
     ++_version;
 }
 

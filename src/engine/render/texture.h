@@ -33,9 +33,12 @@ public:
     Format PixelFormat() const { return _format; }
     int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
 
-    std::span<const uint8_t> Pixels() const { return _pixels; }
-    // Counts as a change.
+    // Those of a picture from a file that has let go of them are read from it again.
+    std::span<const uint8_t> Pixels() const;
+    // Counts as a change, and cuts the picture loose from its file.
     std::span<uint8_t> EditPixels();
+    // A picture from a file, once the graphics side holds a copy, keeps no second one in memory. Others keep theirs.
+    void LetGoOfPixels() const;
     // Copies a picture of the same format with its top-left corner at (x, y); what falls outside is dropped.
     void Paste(const Texture& source, int x, int y);
     // Keeps every pixel where it is, so an atlas can grow without moving its glyphs.
@@ -48,7 +51,8 @@ private:
     int _width;
     int _height;
     Format _format;
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t> _pixels;
+    std::filesystem::path _file;  // where they can be read again, while they are as it has them
     uint64_t _version = 1;
 };
 

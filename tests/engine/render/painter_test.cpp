@@ -115,6 +115,25 @@ TEST_F(Painting, AnAtlasMayGrowAfterItsGlyphsWereAdded) {
     EXPECT_EQ(ColorAt({0, 0}), "0f0");
 }
 
+// Once a picture from a file is uploaded, the graphics side holds its only copy: a new painter reads the file again,
+// and a picture that was changed keeps its changes.
+TEST_F(Painting, APictureFromAFileIsReadAgainWhenItIsNeeded) {
+    AddFlatCamera();
+    const auto icon = LoadTexture("icon");
+    AddSketch().draw = [&](DrawList& list) {
+        AddRectangle(list, {{-5, -5}, {5, 5}}, {1, 1, 1}, {.texture = icon.get()}, {0.5f, 0.5f});
+    };
+    const Texture first = Picture();
+    EXPECT_NE(ColorAt({0, 0}), "000");
+    painter.emplace(EQuality::High);
+    EXPECT_TRUE(std::ranges::equal(first.Pixels(), Picture().Pixels()));
+
+    const auto changed = Texture::FromPng(Assets::FindFile("icon.png").value());
+    changed->EditPixels()[0] = 7;
+    changed->LetGoOfPixels();
+    EXPECT_EQ(changed->Pixels()[0], 7);
+}
+
 TEST_F(Painting, KeptShadowsAreThoseOfAFreshStart) {
     const SceneObject& room = Instantiate(Template("samples/living_room"));
     SceneObject& bottle = *room.FindChild("Bottle");

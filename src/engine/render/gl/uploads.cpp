@@ -45,6 +45,7 @@ void Upload(const Texture& texture) {
     // Smaller mipmaps of an atlas would run its glyphs together.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coverage ? 1 : 4);
     glGenerateMipmap(GL_TEXTURE_2D);
+    texture.LetGoOfPixels();
 }
 
 }  // namespace

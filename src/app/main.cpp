@@ -48,9 +48,14 @@ void Play(app::LaunchOptions options, engine::EQuality quality, bool traceStart)
     options.engine.seed = std::random_device()();
     options.engine.wallClock = platform::DesktopHost::SystemClock();
     app::Game game(options);
-    engine::Audio::OpenDevice();
     std::optional<StartTrace> trace;
     if (traceStart) trace.emplace(host);
+    // Opening the sound card can take a tenth of a second, which the first picture, the loading overlay, need not
+    // wait for: it makes no sound.
+    engine::Owner soundCard;
+    host.PictureShown.Subscribe(&soundCard, [opened = false](glm::ivec2) mutable {
+        if (!std::exchange(opened, true)) engine::Audio::OpenDevice();
+    });
     host.Run([&] {
         game.RunFrame();
         if (trace) trace->AfterFrame();

@@ -40,6 +40,17 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPngWhenUsed(const std::filesystem::path& file) {
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info(file.c_str(), &width, &height, &channels))
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), stbi_failure_reason()));
+    const auto texture = std::make_shared<Texture>(0, 0);
+    texture->_width = width;
+    texture->_height = height;
+    texture->_file = file;
+    return texture;
+}
+
 std::span<const uint8_t> Texture::Pixels() const {
     if (_pixels.empty() && !_file.empty()) {
         int width = 0, height = 0;
@@ -102,7 +113,7 @@ std::shared_ptr<const Texture> LoadTexture(std::string_view name) {
     const auto file = Assets::FindFile(fmt::format("{}.png", name));
     if (!file) throw AssetError(fmt::format("there is no picture \"{}\"", name));
     std::shared_ptr<const Texture>& texture = loaded[*file];
-    if (!texture) texture = Texture::FromPng(*file);
+    if (!texture) texture = Texture::FromPngWhenUsed(*file);
     return texture;
 }
 

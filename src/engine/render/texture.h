@@ -25,6 +25,9 @@ public:
 
     // Throws std::runtime_error when the file is missing or is no picture.
     static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file);
+    // The same, but only its size is read now and its pixels when they are first asked for, so that a picture that
+    // is never drawn costs nothing.
+    static std::shared_ptr<Texture> FromPngWhenUsed(const std::filesystem::path& file);
     // Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/uploads.h"
 #include "engine/render/lights.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen_context.h"
@@ -132,6 +133,37 @@ TEST_F(Painting, APictureFromAFileIsReadAgainWhenItIsNeeded) {
     changed->EditPixels()[0] = 7;
     changed->LetGoOfPixels();
     EXPECT_EQ(changed->Pixels()[0], 7);
+}
+
+TEST_F(Painting, AShrunkPictureShowsTheMeanOfItsPixels) {
+    AddFlatCamera();
+    const auto checks = std::make_shared<Texture>(16, 16);
+    const std::span<uint8_t> pixels = checks->EditPixels();
+    for (int i = 0; i < 16 * 16; ++i) {
+        const bool red = (i % 16 + i / 16) % 2 == 0;
+        pixels[i * 4] = red ? 255 : 0;
+        pixels[i * 4 + 2] = red ? 0 : 255;
+        pixels[i * 4 + 3] = 255;
+    }
+    AddSketch().draw = [&](DrawList& list) {
+        const FlatVertex quad[] = {{{-0.2f, -0.2f, 0}, {0, 1}, Color{}},
+                                   {{0.2f, -0.2f, 0}, {1, 1}, Color{}},
+                                   {{0.2f, 0.2f, 0}, {1, 0}, Color{}},
+                                   {{-0.2f, 0.2f, 0}, {0, 0}, Color{}}};
+        list.AddQuads(quad, {.texture = checks.get()});
+    };
+    EXPECT_THAT(ColorAt({0, 0}), testing::AnyOf("707", "808", "708", "807")) << "neither red nor blue, but both";
+}
+
+TEST(HalvedPixels, AverageBlocksOfFourAndKeepASideOfOne) {
+    using gl::HalvedPixels;
+    EXPECT_EQ(HalvedPixels(std::vector<uint8_t>{0, 255, 255, 0}, 2, 2, 1), std::vector<uint8_t>{128});
+    EXPECT_EQ(HalvedPixels(std::vector<uint8_t>{10, 20, 30, 40, 50, 60}, 3, 2, 1), std::vector<uint8_t>{30})
+        << "the odd column is dropped";
+    EXPECT_EQ(HalvedPixels(std::vector<uint8_t>{0, 100, 200, 40, 1, 2, 3, 4}, 1, 2, 4),
+              (std::vector<uint8_t>{1, 51, 102, 22}))
+        << "a side of one stays one; each channel by itself";
+    EXPECT_EQ(HalvedPixels(std::vector<uint8_t>(4 * 6, 7), 4, 6, 1), std::vector<uint8_t>(2 * 3, 7));
 }
 
 TEST_F(Painting, KeptShadowsAreThoseOfAFreshStart) {

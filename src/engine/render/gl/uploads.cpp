@@ -1,5 +1,6 @@
 #include "engine/render/gl/uploads.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/mesh.h"
@@ -33,22 +34,55 @@ std::vector<uint8_t> Premultiplied(std::span<const uint8_t> straight) {
     return pixels;
 }
 
+// The mipmaps are made here rather than by the driver, which in software builds a program for each size and format
+// of texture, and so spent most of the first picture on it.
 void Upload(const Texture& texture) {
     const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
-    const std::vector<uint8_t> colors = coverage ? std::vector<uint8_t>() : Premultiplied(texture.Pixels());
+    const int channels = texture.BytesPerPixel();
+    // Smaller mipmaps of an atlas would run its glyphs together.
+    const int lastLevel = coverage ? 1 : 4;
+    std::vector<uint8_t> level = coverage ? std::vector<uint8_t>() : Premultiplied(texture.Pixels());
+    std::span<const uint8_t> pixels = coverage ? texture.Pixels() : level;
+    int width = texture.Width();
+    int height = texture.Height();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
-                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, coverage ? texture.Pixels().data() : colors.data());
+    for (int i = 0;; ++i) {
+        glTexImage2D(GL_TEXTURE_2D, i, coverage ? GL_R8 : GL_RGBA8, width, height, 0, coverage ? GL_RED : GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels.data());
+        if (i == lastLevel || (width == 1 && height == 1)) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, i);
+            break;
+        }
+        level = HalvedPixels(pixels, width, height, channels);
+        pixels = level;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_RED : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_RED : GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
-    // Smaller mipmaps of an atlas would run its glyphs together.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coverage ? 1 : 4);
-    glGenerateMipmap(GL_TEXTURE_2D);
     texture.LetGoOfPixels();
 }
 
 }  // namespace
+
+std::vector<uint8_t> HalvedPixels(std::span<const uint8_t> pixels, int width, int height, int channels) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    std::vector<uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight * channels);
+    const auto at = [&](int x, int y, int channel) {
+        return pixels[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels +
+                      channel];
+    };
+    for (int y = 0; y < halfHeight; ++y)
+        for (int x = 0; x < halfWidth; ++x)
+            for (int c = 0; c < channels; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                at(2 * x + 1, 2 * y + 1, c);
+                half[(static_cast<size_t>(y) * halfWidth + x) * channels + c] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+    return half;
+}
 
 void TriangleBuffer::Fill(const Mesh& mesh) {
     Store(std::as_bytes(mesh.Vertices()), mesh.Indices(), GL_STATIC_DRAW);

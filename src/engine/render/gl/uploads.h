@@ -3,11 +3,16 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/handle.h"
 
 namespace engine::gl {
+
+// A picture of half the width and height, each pixel the mean of a block of 2 x 2; a last odd row or column is dropped,
+// and a side of 1 stays 1. Pixels are of `channels` bytes, top row first.
+std::vector<uint8_t> HalvedPixels(std::span<const uint8_t> pixels, int width, int height, int channels);
 
 // Vertices and their indices in the graphics context.
 class TriangleBuffer {

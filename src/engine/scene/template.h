@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,5 +48,19 @@ T& Instantiate(const Template& source, SceneObject* parent = nullptr, Scope* sco
 // Another instance of an object that came from a template: its components and children as the file has them, with
 // the original's present local pose and activation.
 SceneObject& Clone(const SceneObject& original, SceneObject* parent);
+
+// Reads templates before their first instance, one piece at a time, so that the first instance finds what every
+// instance shares, such as the meshes built from recipes, already made. It reads what Instantiate would read and
+// makes nothing that an instance could notice. A template that fails to read is left for Instantiate to report.
+class TemplateWarmer {
+public:
+    void Add(const Template& source);  // once for each name
+    bool Step();                       // reads one piece, an object with all below it; false when nothing is left
+
+private:
+    std::vector<std::string> _templates;  // not opened yet, the first to come last
+    std::vector<std::shared_ptr<const Blueprint>> _pieces;
+    std::set<std::string, std::less<>> _added;
+};
 
 }  // namespace engine

@@ -105,4 +105,32 @@ SceneObject& Clone(const SceneObject& original, SceneObject* parent) {
     return builder.Activate(parent);
 }
 
+void TemplateWarmer::Add(const Template& source) {
+    if (source && _added.insert(source.Name()).second) _templates.insert(_templates.begin(), source.Name());
+}
+
+bool TemplateWarmer::Step() {
+    try {
+        if (_pieces.empty()) {
+            if (_templates.empty()) return false;
+            const std::string name = std::move(_templates.back());
+            _templates.pop_back();
+            const std::shared_ptr<const Blueprint> root = Blueprint::Load(name);
+            for (const Blueprint::ComponentPlan& plan : root->components) TemplateBuilder::MakePrototype(plan);
+            _pieces.assign(root->children.rbegin(), root->children.rend());
+            return true;
+        }
+        std::vector<std::shared_ptr<const Blueprint>> below{std::move(_pieces.back())};
+        _pieces.pop_back();
+        while (!below.empty()) {
+            const std::shared_ptr<const Blueprint> piece = std::move(below.back());
+            below.pop_back();
+            for (const Blueprint::ComponentPlan& plan : piece->components) TemplateBuilder::MakePrototype(plan);
+            below.insert(below.end(), piece->children.begin(), piece->children.end());
+        }
+    } catch (const AssetError&) {  // NOLINT(bugprone-empty-catch): Instantiate reports it
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -96,6 +96,7 @@ void WorldControl::BuildLevel(const std::vector<Template>& rooms) {
     AddEmptyRoom();
     AddEmptyRoom();
     StartIn(*Rooms()[1]);
+    WarmWhatMayComeNext();
 }
 
 void WorldControl::LoadTowerJumpLevel(const TowerJumpData& data) {
@@ -113,6 +114,24 @@ void WorldControl::SetupEndlessScene() {
     Clear();
     endless->Begin(_chain);
     StartIn(*Rooms().at(1));
+    WarmWhatMayComeNext();
+}
+
+// The next level, in this world or in the one that follows it, and the rooms that later levels and the endless run
+// are chained from.
+void WorldControl::WarmWhatMayComeNext() {
+    IPlayerProgressService& progress = _gameDataService->PlayerProgressService();
+    const int totalProgress = progress.TotalProgress();
+    const WorldType nextWorld = Settings().NextWorld(totalProgress).WorldType;
+    std::vector<std::pair<WorldType, int>> worlds{{CurrentWorld, CurrentWorldProgressLevel() + 1}};
+    if (nextWorld != CurrentWorld && LevelsUntilNextWorld(totalProgress) <= 1)
+        worlds.emplace(worlds.begin(), nextWorld, progress.GetWorldProgress(nextWorld));
+    for (const auto& [world, level] : worlds) {
+        const WorldData& data = Settings().Get(world);
+        if (level < data.regularRooms.Count()) _warmer.Add(data.regularRooms.roomTemplates.at(level));
+    }
+    for (const auto& [world, level] : worlds)
+        for (const Template& room : Settings().Get(world).randomRooms.roomTemplates) _warmer.Add(room);
 }
 
 void WorldControl::EndlessTrigger() {

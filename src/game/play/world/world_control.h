@@ -80,6 +80,7 @@ public:
 
 private:
     void OnCreate() override { Instance = this; }
+    void OnFrame() override { _warmer.Step(); }
 
     const WorldData& CurrentData() const { return Settings().Get(CurrentWorld); }
     void LoadRandomLevels();
@@ -93,6 +94,7 @@ private:
     void AddFinish(RoomDef& room);
     void StartIn(const RoomDef& room);
     void AddTitle(Vec3 spawn);
+    void WarmWhatMayComeNext();
 
     static inline bool forceEqualizeProgress = false;
 
@@ -108,6 +110,7 @@ private:
     IPlayUI* _ui = nullptr;
 
     RoomChain _chain;
+    TemplateWarmer _warmer;  // a piece a frame, so that the next level or room is quick to build
     std::map<WorldType, RandomLevelTable> _randomLevels;
     ChallengeData _challengeData;
     SceneType _currentSceneType = SceneType::Regular;

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/blueprint.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -85,6 +86,31 @@ TEST_F(MeshRecipes, BuildsEachRecipeOnceUntilItsFileChanges) {
     const Asset<const Mesh> changed = Build(R"(["meshes/post", {"box": 1, "on": [0, 2, 0]}])");
     EXPECT_FLOAT_EQ(changed->Extent().min.y, -2);  // the post is centred
     EXPECT_FLOAT_EQ(first->Extent().min.y, -1);
+}
+
+TEST_F(MeshRecipes, AWarmedTemplateKeepsItsMeshesForItsFirstInstance) {
+    Assets::Provide("lamp", R"({"children": [{"MeshRenderer": {"mesh": {"box": 1}}},
+                                              {"children": [{"MeshRenderer": {"mesh": {"sphere": 1}}}]}]})");
+    Assets::Provide("broken", R"({"MeshRenderer": {"mesh": {"bx": 1}}})");
+    TemplateWarmer warmer;
+    for (const char* name : {"broken", "lamp", "lamp"}) warmer.Add(Template(name));
+    int steps = 0;
+    while (warmer.Step()) ++steps;
+    EXPECT_EQ(steps, 4);  // each root, then each object below the lamp's root with what is below it
+
+    // The meshes are made, and the lamp's first instance is given them.
+    const std::shared_ptr<const Blueprint> blueprint = Blueprint::Load("lamp");
+    std::vector<const Mesh*> warmed;
+    for (const Blueprint* piece : {blueprint->children.at(0).get(), blueprint->children.at(1)->children.at(0).get()}) {
+        const auto* mesh = std::any_cast<Asset<const Mesh>>(&piece->components.at(0).values.at(0)->parsed);
+        ASSERT_TRUE(mesh && *mesh);
+        warmed.push_back(mesh->get());
+    }
+    SceneObject& lamp = Instantiate(Template("lamp"));
+    std::vector<const Mesh*> meshes;
+    for (const auto& renderer : lamp.FindAllInChildren<MeshRenderer>()) meshes.push_back(renderer->GetMesh().get());
+    EXPECT_THAT(meshes, testing::UnorderedElementsAreArray(warmed));
+    EXPECT_THROW(Instantiate(Template("broken")), AssetError);  // reported where it is built, as before
 }
 
 TEST_F(MeshRecipes, SaysWhatIsWrongAndWhere) {

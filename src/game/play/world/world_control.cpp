@@ -1,5 +1,7 @@
 #include "game/play/world/world_control.h"
 
+#include <chrono>
+
 #include "engine/scene/registry.h"
 #include "game/data/i_analytics_controller.h"
 #include "game/data/i_game_data_service.h"
@@ -14,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr float kTitleAheadOfSpawn = 1;
+// Of each frame's processor time, what reading ahead may take; a piece that it starts is finished.
+constexpr std::chrono::microseconds kWarmingPerFrame{400};
 
 const Registered<WorldControl> registered;
 
@@ -132,6 +136,12 @@ void WorldControl::WarmWhatMayComeNext() {
     }
     for (const auto& [world, level] : worlds)
         for (const Template& room : Settings().Get(world).randomRooms.roomTemplates) _warmer.Add(room);
+}
+
+void WorldControl::OnFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    while (_warmer.Step() && std::chrono::steady_clock::now() - start < kWarmingPerFrame) {
+    }
 }
 
 void WorldControl::EndlessTrigger() {

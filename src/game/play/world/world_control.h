@@ -80,7 +80,7 @@ public:
 
 private:
     void OnCreate() override { Instance = this; }
-    void OnFrame() override { _warmer.Step(); }
+    void OnFrame() override;
 
     const WorldData& CurrentData() const { return Settings().Get(CurrentWorld); }
     void LoadRandomLevels();

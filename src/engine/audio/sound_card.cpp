@@ -103,11 +103,10 @@ class SoundCard final : public IAudioOutput {
 public:
     SoundCard() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-            const std::string reason = Mix_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            throw std::runtime_error(reason);
-        }
+        // A failure leaves the sound subsystem up, to end with the program: ending it now would wait out the
+        // driver's watch for new devices, which checks ten times a second.
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0)
+            throw std::runtime_error(Mix_GetError());
         Mix_AllocateChannels(kChannels);
         Mix_SetPostMix(Limit, nullptr);
         _worker.emplace();

@@ -41,6 +41,8 @@ public:
     Texture ReadPicture();
 
 private:
+    void Start(glm::ivec2 size, bool withDepths);
+
     struct Graphics;
     std::unique_ptr<Graphics> _graphics;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <deque>
 #include <optional>
 #include <tuple>
 
@@ -51,6 +52,15 @@ void SortByDepth(std::span<const Item*> items) {
     });
 }
 
+bool HasModels(const DrawList& list) {
+    return std::ranges::any_of(list.Items(), [](const Item& item) { return item.mesh != nullptr; });
+}
+
+// Models, and whatever is in the world, are drawn with depths; the rest, such as a loading screen, is flat.
+bool NeedsDepths(const DrawList& list) {
+    return std::ranges::any_of(list.Items(), [](const Item& item) { return item.mesh || item.context.group < 0; });
+}
+
 void Wipe(GLbitfield buffers) {
     glDepthMask(GL_TRUE);
     glClear(buffers);
@@ -85,7 +95,8 @@ struct Painter::Graphics {
 };
 
 const gl::ShadowMap* Painter::Graphics::UpdateShadows(const DrawList& list) {
-    if (quality == EQuality::Low || list.Viewer().IsOrthographic() || list.CurrentLighting().shadowRadius <= 0)
+    if (quality == EQuality::Low || list.Viewer().IsOrthographic() || list.CurrentLighting().shadowRadius <= 0 ||
+        !HasModels(list))
         return nullptr;
     if (!shadows) shadows.emplace();
     shadows->Update(list, ShadowCasters(list), uploads);
@@ -175,20 +186,25 @@ Painter::Painter(EQuality quality) : _graphics(std::make_unique<Graphics>(qualit
 Painter::~Painter() = default;
 
 void Painter::DrawScene(glm::ivec2 size) {
-    Begin(size);
+    std::deque<DrawList> lists;
     for (const Camera* camera : Camera::All()) {
-        DrawList list(*camera);
+        DrawList& list = lists.emplace_back(*camera);
         for (SceneObject* root : Engine::CurrentScene().Roots()) list.Collect(*root);
-        Draw(list);
     }
+    Start(size, std::ranges::any_of(lists, NeedsDepths));
+    for (const DrawList& list : lists) Draw(list);
 }
 
 void Painter::Begin(glm::ivec2 size) {
+    Start(size, true);
+}
+
+void Painter::Start(glm::ivec2 size, bool withDepths) {
     Graphics& graphics = *_graphics;
     graphics.uploads.Sweep();
     if (!graphics.target || graphics.target->Size() != size)
         graphics.target.emplace(size, graphics.quality == EQuality::High);
-    graphics.target->Bind();
+    graphics.target->Start(withDepths);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     Wipe(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

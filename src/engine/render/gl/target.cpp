@@ -15,44 +15,73 @@ void Attach(GLuint storage, GLenum attachment, GLenum format, glm::ivec2 size, G
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
-void Copy(glm::ivec2 size, glm::ivec2 to) {
-    glBlitFramebuffer(0, 0, size.x, size.y, to.x, to.y, to.x + size.x, to.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-}  // namespace
-
-Target::Target(glm::ivec2 size, bool multisampled) : _size(size), _multisampled(multisampled) {
-    if (multisampled) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
-        Attach(_resolvedColors, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 0);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, _drawn);
-    Attach(_colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, multisampled ? kSamples : 0);
-    Attach(_depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? kSamples : 0);
+void CheckComplete(glm::ivec2 size) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw GraphicsError(fmt::format("the graphics driver cannot draw a picture of {} x {}", size.x, size.y));
 }
 
+}  // namespace
+
+Target::Picture::Picture(glm::ivec2 size, bool withDepths) {
+    glBindTexture(GL_TEXTURE_2D, colors);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+    if (withDepths) Attach(depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, 0);
+    CheckComplete(size);
+}
+
+Target::Samples::Samples(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
+    Attach(depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
+    CheckComplete(size);
+}
+
+Target::Target(glm::ivec2 size, bool multisampled)
+    : _size(size), _multisampled(multisampled), _picture(size, !multisampled) {}
+
+void Target::Start(bool withDepths) {
+    _drawsSamples = _multisampled && withDepths;
+    if (_drawsSamples && !_samples) _samples.emplace(_size);
+    Bind();
+}
+
 void Target::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _drawn);
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawsSamples ? _samples->framebuffer : _picture.framebuffer);
     glViewport(0, 0, _size.x, _size.y);
 }
 
 void Target::Resolve() const {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawn);
-    if (!_multisampled) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);
-    Copy(_size, {0, 0});
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
+    if (_drawsSamples) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _picture.framebuffer);
+        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture.framebuffer);
 }
 
 void Target::CopyToWindow(glm::ivec2 corner) const {
     Resolve();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    Copy(_size, corner);
+    glViewport(corner.x, corner.y, _size.x, _size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _copy.Use();
+    _copy.Set("uCorner", Vec2(corner));
+    _copy.SetTextureUnit("uPicture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _picture.colors);
+    glBindSampler(0, 0);
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 Texture Target::Read() const {

@@ -1,33 +1,57 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/bounds.h"
 #include "engine/render/gl/handle.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/texture.h"
 
 namespace engine::gl {
 
-// The picture being drawn, with its depths.
+// The picture being drawn. A multisampled target draws a picture with depths, models or a world in its multisampled
+// buffers, which it makes when they are first wanted, and a flat one, such as a loading screen, straight into its
+// plain picture: that spares the resolving, which the first time costs a software driver a tenth of a second.
 class Target {
 public:
     // Throws a GraphicsError when the context cannot hold it.
     Target(glm::ivec2 size, bool multisampled);
 
     glm::ivec2 Size() const { return _size; }
+    // Starts a picture; without depths it has neither depth buffer nor multisampling.
+    void Start(bool withDepths);
     void Bind() const;
     void CopyToWindow(glm::ivec2 corner) const;
     Texture Read() const;
 
 private:
+    // The finished picture, which the window copy reads as a texture.
+    struct Picture {
+        Picture(glm::ivec2 size, bool withDepths);
+
+        FramebufferHandle framebuffer;
+        TextureHandle colors;
+        RenderbufferHandle depths;
+    };
+    struct Samples {
+        explicit Samples(glm::ivec2 size);
+
+        FramebufferHandle framebuffer;
+        RenderbufferHandle colors;
+        RenderbufferHandle depths;
+    };
+
     // Leaves the finished picture bound for reading.
     void Resolve() const;
 
     glm::ivec2 _size;
     bool _multisampled;
-    FramebufferHandle _drawn;
-    RenderbufferHandle _colors;
-    RenderbufferHandle _depths;
-    FramebufferHandle _resolved;
-    RenderbufferHandle _resolvedColors;
+    Picture _picture;
+    std::optional<Samples> _samples;
+    bool _drawsSamples = false;
+    // A draw of its own, not a blit: the software driver's first blit costs it a twentieth of a second.
+    Program _copy{"copy"};
+    VertexArrayHandle _noVertices;
 };
 
 // Limits drawing to the pixels whose centres lie in `area` (clip space) of a picture of that size, and gives what

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/drawable.h"
 #include "engine/scene/assets.h"
+#include "game/ui/framework/ui_manager.h"
+#include "playtest/outcomes.h"
+#include "playtest/shopping.h"
 #include "support/player.h"
 
 namespace playtest {
@@ -43,6 +47,46 @@ TEST(Pictures, DrawingChangesNothingInARun) {
     };
     EXPECT_EQ(play(true), play(false));
 }
+
+// Counts the times that the world's camera walks the scene for a picture.
+struct Witness : engine::Component, engine::IDrawable {
+    void Draw(engine::DrawList&) override { ++walks; }
+    int walks = 0;
+};
+
+class ShopPictures : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The shop's page is opaque over the whole screen, so the world behind it is not drawn; it is again from the first
+// frame in which the page lets it through.
+TEST_P(ShopPictures, HideTheWorldOnlyWhileTheShopCoversIt) {
+    support::LocalPlayer player({.engine = {.screenWidth = GetParam().first, .screenHeight = GetParam().second}});
+    player.ReachMenu();
+    const Witness& world = engine::SceneObject::Create("Witness").Add<Witness>();
+    const auto drawn = [&] {
+        const int before = world.walks;
+        Shoot();
+        return world.walks > before;
+    };
+    EXPECT_TRUE(drawn()) << "the menu";
+    player.Click("shopBtn");
+    EXPECT_TRUE(drawn()) << "easing in";
+    AwaitScreen(player, "ShopScreen");
+    EXPECT_FALSE(drawn()) << "open";
+    SwipeShop(player, 1);
+    EXPECT_FALSE(drawn()) << "turning a page";
+    game::UIManager::ShowPopup(game::EPopupType::NoInternetPopup);
+    player.Wait(0.5);
+    ASSERT_FALSE(player.State()["popups"].empty());
+    EXPECT_FALSE(drawn()) << "under a popup";
+    player.WaitUntil([&] { return player.State()["popups"].empty(); });
+    EXPECT_FALSE(drawn()) << "the popup gone";
+    player.Click("closeBtn");
+    EXPECT_TRUE(drawn()) << "closing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopPictures,
+                         testing::Values(std::pair(1080, 1920), std::pair(1080, 2400), std::pair(1536, 2048)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
 
 using Previews = support::EngineTest;
 

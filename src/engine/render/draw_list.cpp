@@ -1,11 +1,13 @@
 #include "engine/render/draw_list.h"
 
+#include <array>
 #include <unordered_map>
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/lights.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -69,8 +71,10 @@ void DrawList::AddQuads(std::span<const FlatVertex> vertices, const FlatStyle& s
     const auto first = static_cast<uint32_t>(_vertices.size());
     Item* const batch = OpenBatch(vertices, style, world);
     if (!batch) return;
-    for (uint32_t i = first; i + 3 < _vertices.size(); i += 4)
+    for (uint32_t i = first; i + 3 < _vertices.size(); i += 4) {
         _indices.insert(_indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+        _screenCovered = _screenCovered || CoversScreen(std::span(_vertices).subspan(i, 4), style);
+    }
     batch->indexCount = static_cast<uint32_t>(_indices.size()) - batch->firstIndex;
 }
 
@@ -118,6 +122,34 @@ void DrawList::Clip(Vec2 min, Vec2 max, const Mat4& world) {
     seen.min.z = -1;
     seen.max.z = 1;
     _context.clip = _context.clip ? _context.clip->Intersection(seen) : seen;
+}
+
+// Only under a canvas, where nothing is hidden by depth. A quad is convex, so it covers the screen when it holds the
+// screen's corners: a hair inside them, which is still outside every pixel's samples.
+bool DrawList::CoversScreen(std::span<const FlatVertex> quad, const FlatStyle& style) const {
+    constexpr float kCorner = 1 - 1e-5f;
+    if (!IsOrdered() || style.blend != EBlend::Alpha) return false;
+    if (_context.clip && !(glm::all(glm::lessThanEqual(Vec2(_context.clip->min), Vec2(-kCorner))) &&
+                           glm::all(glm::greaterThanEqual(Vec2(_context.clip->max), Vec2(kCorner)))))
+        return false;
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < 4; ++i) {
+        if (quad[i].color.a < 1) return false;
+        const Vec4 seen = _viewProjection * Vec4(quad[i].position, 1);
+        if (seen.w <= 0 || std::abs(seen.z) > seen.w) return false;
+        corners[i] = Vec2(seen) / seen.w;
+    }
+    const auto turn = [&](size_t i, Vec2 point) {
+        const Vec2 edge = corners[(i + 1) % 4] - corners[i], toPoint = point - corners[i];
+        return edge.x * toPoint.y - edge.y * toPoint.x;
+    };
+    const float way = turn(0, corners[2]);
+    for (size_t i = 0; i < 4; ++i) {
+        if (turn(i, corners[(i + 2) % 4]) * way <= 0) return false;  // not convex, or flat
+        for (const Vec2 screen : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+            if (turn(i, screen * kCorner) * way < 0) return false;
+    }
+    return !style.texture || style.texture->IsOpaque();
 }
 
 float DrawList::DepthOf(const Bounds& bounds) const {

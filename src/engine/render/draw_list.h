@@ -99,6 +99,8 @@ public:
     void MultiplyAlpha(float alpha) { _context.alpha *= alpha; }
 
     // For the graphics side.
+    // Nothing that cameras before this one draw would show: a canvas lays something opaque over every pixel.
+    bool HidesWhatIsBehind() const { return _screenCovered; }
     std::span<const Item> Items() const { return _items; }
     std::span<const FlatVertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
@@ -111,6 +113,7 @@ private:
     // Copies the vertices and gives the item that takes their indices, or none when they are out of sight.
     Item* OpenBatch(std::span<const FlatVertex> vertices, const FlatStyle& style, const Mat4& world);
     float DepthOf(const Bounds& bounds) const;
+    bool CoversScreen(std::span<const FlatVertex> quad, const FlatStyle& style) const;
 
     const Camera& _camera;
     Mat4 _view;
@@ -118,6 +121,7 @@ private:
     const Lighting* _lighting;
     Context _context;
     int _groupCount = 0;
+    bool _screenCovered = false;
     std::vector<Item> _items;
     std::vector<FlatVertex> _vertices;
     std::vector<uint32_t> _indices;

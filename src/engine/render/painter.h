@@ -27,7 +27,7 @@ public:
     explicit Painter(EQuality quality);
     ~Painter();
 
-    // Starts a picture of that many pixels and draws every running camera into it.
+    // Starts a picture of that many pixels and draws every running camera into it, but none that a later one hides.
     void DrawScene(glm::ivec2 size);
 
     // Starts a black picture.

@@ -98,6 +98,18 @@ void Texture::Paste(const Texture& source, int x, int y) {
     }
 }
 
+bool Texture::IsOpaque() const {
+    if (_opaqueVersion != _version) {
+        const std::span<const uint8_t> pixels = Pixels();
+        const size_t stride = BytesPerPixel();
+        _opaque = _width > 0 && _height > 0;
+        for (size_t alpha = stride - 1; _opaque && alpha < pixels.size(); alpha += stride)
+            _opaque = pixels[alpha] == 255;
+        _opaqueVersion = _version;
+    }
+    return _opaque;
+}
+
 void Texture::Resize(int width, int height) {
     Texture resized(width, height, _format);
     resized.Paste(*this, 0, 0);

@@ -49,6 +49,9 @@ public:
 
     // Goes up with every change.
     uint64_t Version() const { return _version; }
+    // Hides whatever lies behind it wherever it is drawn at full strength: every pixel has full alpha or coverage.
+    // Reads the pixels once a version.
+    bool IsOpaque() const;
 
 private:
     int _width;
@@ -57,6 +60,8 @@ private:
     mutable std::vector<uint8_t> _pixels;
     std::filesystem::path _file;  // where they can be read again, while they are as it has them
     uint64_t _version = 1;
+    mutable uint64_t _opaqueVersion = 0;  // the version that _opaque was found for
+    mutable bool _opaque = false;
 };
 
 // The picture of that resource name, as in "sprites/gem": a .png, or what the build made of a .svg. Loaded once.

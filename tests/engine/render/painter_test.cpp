@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/lights.h"
@@ -153,6 +154,73 @@ TEST_F(Painting, AShrunkPictureShowsTheMeanOfItsPixels) {
         list.AddQuads(quad, {.texture = checks.get()});
     };
     EXPECT_THAT(ColorAt({0, 0}), testing::AnyOf("707", "808", "708", "807")) << "neither red nor blue, but both";
+}
+
+// A page over the screen, laid for one camera only, as a canvas is.
+struct Page : Component, IDrawable, IDrawGroup {
+    bool EnterGroup(DrawList& list) override {
+        if (&list.Viewer() != camera) return false;
+        list.BeginOrdered(0);
+        list.MultiplyAlpha(alpha);
+        if (clip) list.Clip(clip->min, clip->max, Mat4(1));
+        return true;
+    }
+    void Draw(DrawList& list) override { AddRectangle(list, rect, color, style, Vec2(0.5f)); }
+
+    const Camera* camera = nullptr;
+    Rect rect{{-6, -10}, {6, 10}};  // the screen is 10.8 by 19.2
+    Color color{0, 0, 1};
+    float alpha = 1;
+    FlatStyle style;
+    std::optional<Rect> clip;
+};
+
+// Cameras behind an opaque full-screen page are not even walked, and come back the moment it lets anything through.
+TEST_F(Painting, WhatAnOpaquePageCoversIsNotDrawn) {
+    SceneObject& front = support::Build(R"({"position": [0, 0, -20], "layer": "UI",
+        "Camera": {"orthographic": true, "orthographicSize": 9.6, "depth": 1, "layers": ["UI"]}})");
+    AddFlatCamera();
+    int worldDrawn = 0;
+    AddSketch().draw = [&](DrawList& list) {
+        ++worldDrawn;
+        AddRectangle(list, {{-1, -1}, {1, 1}}, {1, 0, 0});
+    };
+    Page& page = SceneObject::Create("", &front).Add<Page>();
+    page.camera = &front.Get<Camera>();
+    const auto opaque = std::make_shared<Texture>(2, 2);
+    const auto holed = std::make_shared<Texture>(2, 2);
+    std::ranges::fill(opaque->EditPixels(), 255);
+    std::ranges::fill(holed->EditPixels(), 255);
+    holed->EditPixels()[3] = 254;
+    const auto shows = [&](std::string_view color) {
+        const int before = worldDrawn;
+        EXPECT_EQ(ColorAt({0, 0}), color);
+        return worldDrawn > before;
+    };
+
+    EXPECT_FALSE(shows("00f")) << "plain";
+    page.style.texture = opaque.get();
+    EXPECT_FALSE(shows("00f")) << "an opaque picture";
+    page.style.texture = holed.get();
+    EXPECT_TRUE(shows("00f")) << "one pixel lets the world through";
+    page.style.texture = nullptr;
+    page.alpha = 0.9f;
+    EXPECT_TRUE(shows("10e")) << "fading in";
+    page.alpha = 1;
+    page.rect.min.x = -5.3f;
+    EXPECT_TRUE(shows("00f")) << "a column of pixels is left";
+    page.rect.min.x = -5.4f;
+    EXPECT_FALSE(shows("00f")) << "exactly the screen";
+    page.clip = Rect{{-6, -9}, {6, 10}};
+    EXPECT_TRUE(shows("00f")) << "masked";
+    page.clip.reset();
+    page.style.blend = EBlend::Additive;
+    EXPECT_TRUE(shows("f0f")) << "added light";
+    page.style.blend = EBlend::Alpha;
+    page.Object().SetActive(false);
+    EXPECT_TRUE(shows("f00")) << "gone";
+    page.Object().SetActive(true);
+    EXPECT_FALSE(shows("00f")) << "back";
 }
 
 TEST(HalvedPixels, AverageBlocksOfFourAndKeepASideOfOne) {

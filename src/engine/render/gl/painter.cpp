@@ -185,11 +185,15 @@ Painter::Painter(EQuality quality) : _graphics(std::make_unique<Graphics>(qualit
 
 Painter::~Painter() = default;
 
+// From the front camera back, so that those whose picture would be hidden are not even walked: behind a full-screen
+// page the world costs nothing.
 void Painter::DrawScene(glm::ivec2 size) {
+    const std::vector<Camera*> cameras = Camera::All();
     std::deque<DrawList> lists;
-    for (const Camera* camera : Camera::All()) {
-        DrawList& list = lists.emplace_back(*camera);
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        DrawList& list = lists.emplace_front(**camera);
         for (SceneObject* root : Engine::CurrentScene().Roots()) list.Collect(*root);
+        if (list.HidesWhatIsBehind()) break;
     }
     Start(size, std::ranges::any_of(lists, NeedsDepths));
     for (const DrawList& list : lists) Draw(list);

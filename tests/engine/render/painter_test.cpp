@@ -165,7 +165,10 @@ struct Page : Component, IDrawable, IDrawGroup {
         if (clip) list.Clip(clip->min, clip->max, Mat4(1));
         return true;
     }
-    void Draw(DrawList& list) override { AddRectangle(list, rect, color, style, Vec2(0.5f)); }
+    void Draw(DrawList& list) override {
+        AddRectangle(list, rect, color, style, Vec2(0.5f));
+        if (marked) AddRectangle(list, {{0.025f, 3}, {3, 5}}, {0, 1, 0});  // a quarter of a pixel into one
+    }
 
     const Camera* camera = nullptr;
     Rect rect{{-6, -10}, {6, 10}};  // the screen is 10.8 by 19.2
@@ -173,6 +176,7 @@ struct Page : Component, IDrawable, IDrawGroup {
     float alpha = 1;
     FlatStyle style;
     std::optional<Rect> clip;
+    bool marked = false;
 };
 
 // Cameras behind an opaque full-screen page are not even walked, and come back the moment it lets anything through.
@@ -221,6 +225,8 @@ TEST_F(Painting, WhatAnOpaquePageCoversIsNotDrawn) {
     EXPECT_TRUE(shows("f00")) << "gone";
     page.Object().SetActive(true);
     EXPECT_FALSE(shows("00f")) << "back";
+    page.marked = true;
+    EXPECT_NE(ColorAt({0, 4}), "0f0") << "edges are smoothed, as they are when the world shows";
 }
 
 TEST(HalvedPixels, AverageBlocksOfFourAndKeepASideOfOne) {

@@ -186,7 +186,8 @@ Painter::Painter(EQuality quality) : _graphics(std::make_unique<Graphics>(qualit
 Painter::~Painter() = default;
 
 // From the front camera back, so that those whose picture would be hidden are not even walked: behind a full-screen
-// page the world costs nothing.
+// page the world costs nothing. The picture keeps the depths that the hidden ones might need, so that its edges stay
+// as they are when the page comes and goes.
 void Painter::DrawScene(glm::ivec2 size) {
     const std::vector<Camera*> cameras = Camera::All();
     std::deque<DrawList> lists;
@@ -195,7 +196,7 @@ void Painter::DrawScene(glm::ivec2 size) {
         for (SceneObject* root : Engine::CurrentScene().Roots()) list.Collect(*root);
         if (list.HidesWhatIsBehind()) break;
     }
-    Start(size, std::ranges::any_of(lists, NeedsDepths));
+    Start(size, lists.size() < cameras.size() || std::ranges::any_of(lists, NeedsDepths));
     for (const DrawList& list : lists) Draw(list);
 }
 

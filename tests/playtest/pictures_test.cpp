@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/drawable.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/assets.h"
 #include "game/ui/framework/ui_manager.h"
 #include "playtest/outcomes.h"
@@ -48,12 +49,6 @@ TEST(Pictures, DrawingChangesNothingInARun) {
     EXPECT_EQ(play(true), play(false));
 }
 
-// Counts the times that the world's camera walks the scene for a picture.
-struct Witness : engine::Component, engine::IDrawable {
-    void Draw(engine::DrawList&) override { ++walks; }
-    int walks = 0;
-};
-
 class ShopPictures : public testing::TestWithParam<std::pair<int, int>> {};
 
 // The shop's page is opaque over the whole screen, so the world behind it is not drawn; it is again from the first
@@ -61,11 +56,9 @@ class ShopPictures : public testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(ShopPictures, HideTheWorldOnlyWhileTheShopCoversIt) {
     support::LocalPlayer player({.engine = {.screenWidth = GetParam().first, .screenHeight = GetParam().second}});
     player.ReachMenu();
-    const Witness& world = engine::SceneObject::Create("Witness").Add<Witness>();
-    const auto drawn = [&] {
-        const int before = world.walks;
-        Shoot();
-        return world.walks > before;
+    const auto drawn = [] {
+        const std::deque<engine::DrawList> lists = engine::CollectUnhidden(engine::Camera::All());
+        return std::ranges::any_of(lists, [](const auto& list) { return &list.Viewer() == engine::Camera::Main(); });
     };
     EXPECT_TRUE(drawn()) << "the menu";
     player.Click("shopBtn");

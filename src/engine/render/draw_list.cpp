@@ -8,6 +8,7 @@
 #include "engine/render/lights.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -150,6 +151,16 @@ bool DrawList::CoversScreen(std::span<const FlatVertex> quad, const FlatStyle& s
             if (turn(i, screen * kCorner) * way < 0) return false;
     }
     return !style.texture || style.texture->IsOpaque();
+}
+
+std::deque<DrawList> CollectUnhidden(std::span<Camera* const> cameras) {
+    std::deque<DrawList> lists;
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        DrawList& list = lists.emplace_front(**camera);
+        for (SceneObject* root : Engine::CurrentScene().Roots()) list.Collect(*root);
+        if (list.HidesWhatIsBehind()) break;
+    }
+    return lists;
 }
 
 float DrawList::DepthOf(const Bounds& bounds) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <vector>
@@ -127,5 +128,9 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<const Light*> _lights;
 };
+
+// The lists of those cameras, given in drawing order, that no later one hides, filled from the current scene. They are
+// filled from the front back, so that a hidden camera's objects are not even walked.
+std::deque<DrawList> CollectUnhidden(std::span<Camera* const> cameras);
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include "engine/render/gl/target.h"
 #include "engine/render/lights.h"
 #include "engine/render/material.h"
-#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -185,17 +184,11 @@ Painter::Painter(EQuality quality) : _graphics(std::make_unique<Graphics>(qualit
 
 Painter::~Painter() = default;
 
-// From the front camera back, so that those whose picture would be hidden are not even walked: behind a full-screen
-// page the world costs nothing. The picture keeps the depths that the hidden ones might need, so that its edges stay
-// as they are when the page comes and goes.
+// Behind a full-screen page the world costs nothing. The picture keeps the depths that the hidden cameras might need,
+// so that its edges stay as they are when the page comes and goes.
 void Painter::DrawScene(glm::ivec2 size) {
     const std::vector<Camera*> cameras = Camera::All();
-    std::deque<DrawList> lists;
-    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-        DrawList& list = lists.emplace_front(**camera);
-        for (SceneObject* root : Engine::CurrentScene().Roots()) list.Collect(*root);
-        if (list.HidesWhatIsBehind()) break;
-    }
+    const std::deque<DrawList> lists = CollectUnhidden(cameras);
     Start(size, lists.size() < cameras.size() || std::ranges::any_of(lists, NeedsDepths));
     for (const DrawList& list : lists) Draw(list);
 }

@@ -91,6 +91,7 @@ struct Painter::Graphics {
     gl::Program plainFlat{"flat"};
     gl::Program texturedFlat{"flat", "#define TEXTURED"};
     bool depthsAreClear = false;
+    bool hadDepths = false;  // the last picture
 };
 
 const gl::ShadowMap* Painter::Graphics::UpdateShadows(const DrawList& list) {
@@ -184,12 +185,14 @@ Painter::Painter(EQuality quality) : _graphics(std::make_unique<Graphics>(qualit
 
 Painter::~Painter() = default;
 
-// Behind a full-screen page the world costs nothing. The picture keeps the depths that the hidden cameras might need,
-// so that its edges stay as they are when the page comes and goes.
+// Behind a full-screen page the world costs nothing. A picture that had depths keeps them while a page hides the
+// world, so that the page's edges stay as they are when it comes and goes; a page that is there from the first
+// picture, the loading screen, is drawn flat until the world shows.
 void Painter::DrawScene(glm::ivec2 size) {
     const std::vector<Camera*> cameras = Camera::All();
     const std::deque<DrawList> lists = CollectUnhidden(cameras);
-    Start(size, lists.size() < cameras.size() || std::ranges::any_of(lists, NeedsDepths));
+    const bool hides = lists.size() < cameras.size();
+    Start(size, std::ranges::any_of(lists, NeedsDepths) || (hides && _graphics->hadDepths));
     for (const DrawList& list : lists) Draw(list);
 }
 
@@ -203,6 +206,7 @@ void Painter::Start(glm::ivec2 size, bool withDepths) {
     if (!graphics.target || graphics.target->Size() != size)
         graphics.target.emplace(size, graphics.quality == EQuality::High);
     graphics.target->Start(withDepths);
+    graphics.hadDepths = withDepths;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     Wipe(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

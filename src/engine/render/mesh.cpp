@@ -17,7 +17,12 @@ Mesh::Mesh(Geometry geometry, std::vector<Section> sections, std::vector<MeshVer
       _sections(std::move(sections)),
       _blendTarget(std::move(blendTarget)),
       _extent(_geometry.Extent()),
-      _id(NextId()) {}
+      _id(NextId()) {
+    // Built by appending, the vectors may hold twice what they need, and a mesh lasts.
+    _geometry.vertices.shrink_to_fit();
+    _geometry.indices.shrink_to_fit();
+    _blendTarget.shrink_to_fit();
+}
 
 std::shared_ptr<const Mesh> Mesh::Blended(float ratio) const {
     if (_blendTarget.empty() || ratio == 0) return shared_from_this();

@@ -125,6 +125,7 @@ void Uploads::DrawMesh(const DrawList::Item& item) {
     if (isNew) {
         copy.original = item.mesh->weak_from_this();
         copy.triangles.Fill(*item.mesh);
+        item.mesh->LetGoOfGeometry();
     }
     // With z running into the screen, a triangle that faces the camera runs clockwise.
     glFrontFace(glm::determinant(glm::mat3(item.world)) > 0 ? GL_CW : GL_CCW);

@@ -131,8 +131,9 @@ TEST_F(Painting, APictureFromAFileIsReadAgainWhenItIsNeeded) {
 
     const auto changed = Texture::FromPng(Assets::FindFile("icon.png").value());
     changed->EditPixels()[0] = 7;
-    changed->LetGoOfPixels();
+    EXPECT_EQ(changed->TakePixels()[0], 7);
     EXPECT_EQ(changed->Pixels()[0], 7);
+    EXPECT_FALSE(icon->Pixels().empty()) << "read again after the painter took them";
 }
 
 TEST_F(Painting, AShrunkPictureShowsTheMeanOfItsPixels) {

@@ -41,6 +41,7 @@ void Upload(const Texture& texture) {
     const int channels = texture.BytesPerPixel();
     int width = texture.Width();
     int height = texture.Height();
+    if (width == 0 || height == 0) return;  // nothing to draw, like a texture never given a picture
     // Smaller mipmaps of an atlas would run its glyphs together.
     const int levels =
         1 + std::min(coverage ? 1 : 4, static_cast<int>(std::bit_width(unsigned(std::max(width, height)))) - 1);

@@ -5,17 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gradient.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
 namespace {
 
 const Registered<Daylight, Light, Sky> registered;
-
-struct LampShaders : System {
-    bool warmedUp = false;
-};
 
 }  // namespace
 
@@ -36,14 +31,6 @@ void Daylight::Draw(DrawList& list) {
 
 void Light::Describe(Fields<Light>& fields) {
     fields.Add("color", &Light::_color).Add("intensity", &Light::_intensity).Add("range", &Light::_range);
-}
-
-void Light::WarmUpShaders() {
-    Engine::System<LampShaders>().warmedUp = true;
-}
-
-bool Light::AreShadersWarmedUp() {
-    return Engine::System<LampShaders>().warmedUp;
 }
 
 void Light::Draw(DrawList& list) {

@@ -32,11 +32,6 @@ class Light : public Component, public IDrawable {
 public:
     static void Describe(Fields<Light>& fields);
 
-    // From now on a material's lamp-lit shader is prepared when the material is first seen, and not in the middle of
-    // a jump, when a lamp comes on.
-    static void WarmUpShaders();
-    static bool AreShadersWarmedUp();
-
     Vec3 Radiance() const { return Vec3(_color.ToVec4()) * _intensity; }
     float Range() const { return _range; }
 

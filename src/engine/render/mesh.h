@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -20,11 +21,20 @@ public:
         bool translucent = false;  // its vertex colours are see-through
     };
 
-    // `blendTarget` is empty, or holds for every vertex where the blend shape takes it.
-    Mesh(Geometry geometry, std::vector<Section> sections, std::vector<MeshVertex> blendTarget = {});
+    // Gives the same triangles again, from what they were made of.
+    using Rebuild = std::function<Geometry()>;
 
-    std::span<const MeshVertex> Vertices() const { return _geometry.vertices; }
-    std::span<const uint32_t> Indices() const { return _geometry.indices; }
+    // `blendTarget` is empty, or holds for every vertex where the blend shape takes it. A mesh that has `rebuild`
+    // can let go of its triangles.
+    Mesh(Geometry geometry, std::vector<Section> sections, std::vector<MeshVertex> blendTarget = {},
+         Rebuild rebuild = {});
+
+    // Those of a mesh that has let go of them are built again. Throws std::runtime_error when they have changed.
+    std::span<const MeshVertex> Vertices() const;
+    std::span<const uint32_t> Indices() const;
+    // Once the graphics side holds a copy, a mesh that can be built again and has no blend shape keeps no second one
+    // in memory. Others keep theirs.
+    void LetGoOfGeometry() const;
     std::span<const Section> Sections() const { return _sections; }
     const Bounds& Extent() const { return _extent; }
     // Never used again by another mesh, unlike an address.
@@ -34,10 +44,15 @@ public:
     std::shared_ptr<const Mesh> Blended(float ratio) const;
 
 private:
-    Geometry _geometry;
+    const Geometry& Triangles() const;
+
+    mutable Geometry _geometry;
     std::vector<Section> _sections;
     std::vector<MeshVertex> _blendTarget;
+    Rebuild _rebuild;
     Bounds _extent;
+    uint32_t _vertexCount;
+    size_t _indexCount;
     uint64_t _id;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/gradient.h"
 #include "engine/render/shapes.h"
+#include "engine/scene/asset_document.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -305,7 +306,15 @@ std::vector<Mesh::Section> SectionsOf(const Model& model) {
     return sections;
 }
 
-Asset<const Mesh> Build(const AssetNode& node, RecipeReader& reader) {
+// The recipe's own text builds it again; a named recipe is read from the library as it is then.
+Mesh::Rebuild Rebuilding(std::string text) {
+    return [text = std::move(text)] {
+        const AssetDocument recipe{"a mesh recipe", Json::parse(text)};
+        return RecipeReader(false).ReadAny(recipe.Root(), {}, 0).Joined();
+    };
+}
+
+Asset<const Mesh> Build(const AssetNode& node, std::string text, RecipeReader& reader) {
     Model model = reader.ReadAny(node, {}, 0);
     std::vector<Mesh::Section> sections = SectionsOf(model);
     Geometry geometry = std::move(model).Joined();
@@ -315,7 +324,8 @@ Asset<const Mesh> Build(const AssetNode& node, RecipeReader& reader) {
         if (blendTarget.size() != geometry.vertices.size())
             node.Fail("a blend must keep the number of corners: fix \"sides\" and keep sharp corners sharp");
     }
-    return std::make_shared<Mesh>(std::move(geometry), std::move(sections), std::move(blendTarget));
+    return std::make_shared<Mesh>(std::move(geometry), std::move(sections), std::move(blendTarget),
+                                  Rebuilding(std::move(text)));
 }
 
 // Templates that differ only in what the recipe does not use, and the copies of a template that parameters make,
@@ -330,11 +340,12 @@ Asset<const Mesh> BuildOnce(const AssetNode& node) {
     static uint64_t edition = Assets::Edition();
     if (std::exchange(edition, Assets::Edition()) != Assets::Edition()) built.clear();
 
-    Built& entry = built[node.Dump()];
+    std::string text = node.Dump();
+    Built& entry = built[text];
     if (Asset<const Mesh> mesh = entry.mesh.lock(); mesh && std::ranges::all_of(entry.named, &NamedFile::IsCurrent))
         return mesh;
     RecipeReader reader(false);
-    Asset<const Mesh> mesh = Build(node, reader);
+    Asset<const Mesh> mesh = Build(node, std::move(text), reader);
     entry = {mesh, reader.NamedFiles()};
     return mesh;
 }

@@ -62,8 +62,9 @@ std::span<const uint8_t> Texture::Pixels() const {
     return _pixels;
 }
 
-void Texture::LetGoOfPixels() const {
-    if (!_file.empty()) std::vector<uint8_t>().swap(_pixels);
+std::vector<uint8_t> Texture::TakePixels() const {
+    Pixels();
+    return _file.empty() ? _pixels : std::exchange(_pixels, {});
 }
 
 // Through a stream, because the library's own file writer does not notice a full disk.

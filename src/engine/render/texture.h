@@ -40,8 +40,9 @@ public:
     std::span<const uint8_t> Pixels() const;
     // Counts as a change, and cuts the picture loose from its file.
     std::span<uint8_t> EditPixels();
-    // A picture from a file, once the graphics side holds a copy, keeps no second one in memory. Others keep theirs.
-    void LetGoOfPixels() const;
+    // Pixels for the caller to keep: a picture from a file hands over its own, and so keeps no second copy once the
+    // graphics side has one. Others give a copy.
+    std::vector<uint8_t> TakePixels() const;
     // Copies a picture of the same format with its top-left corner at (x, y); what falls outside is dropped.
     void Paste(const Texture& source, int x, int y);
     // Keeps every pixel where it is, so an atlas can grow without moving its glyphs.

@@ -88,6 +88,31 @@ TEST_F(MeshRecipes, BuildsEachRecipeOnceUntilItsFileChanges) {
     EXPECT_FLOAT_EQ(first->Extent().min.y, -1);
 }
 
+// What the graphics side has a copy of is let go of, and built again when it is asked for.
+TEST_F(MeshRecipes, LetsGoOfItsTrianglesAndBuildsTheSameAgain) {
+    Assets::Provide("meshes/post", R"({"type": "MeshRecipe", "shapes": {"box": [1, 2, 1], "bevel": 0.1}})");
+    const auto post = Build(R"(["meshes/post", {"cone": [1, 0, 1], "on": [0, 1, 0], "color": "#f00"}])");
+    const auto triangles = [](const Mesh& mesh) {
+        std::vector<float> numbers;
+        for (const MeshVertex& vertex : mesh.Vertices())
+            for (const Vec4& part : {Vec4(vertex.position, vertex.glow), Vec4(vertex.normal, 0), vertex.color})
+                numbers.insert(numbers.end(), {part.x, part.y, part.z, part.w});
+        numbers.insert(numbers.end(), mesh.Indices().begin(), mesh.Indices().end());
+        return numbers;
+    };
+    const std::vector<float> built = triangles(*post);
+    post->LetGoOfGeometry();
+    EXPECT_EQ(triangles(*post), built);
+
+    post->LetGoOfGeometry();
+    Assets::Provide("meshes/post", R"({"type": "MeshRecipe", "shapes": {"box": [1, 2, 1], "bevel": 0}})");
+    EXPECT_THROW(post->Vertices(), std::runtime_error) << "the file that it names has other triangles now";
+
+    const auto parasol = Build(R"({"cone": [2, 0, 1], "sides": 8, "blend": {"scale": [0.25, 3, 0.25]}})");
+    parasol->LetGoOfGeometry();
+    EXPECT_NEAR(parasol->Blended(1)->Extent().Size().x, 1, 0.1f) << "a blend shape keeps its triangles";
+}
+
 TEST_F(MeshRecipes, AWarmedTemplateKeepsItsMeshesForItsFirstInstance) {
     Assets::Provide("lamp", R"({"children": [{"MeshRenderer": {"mesh": {"box": 1}}},
                                               {"children": [{"MeshRenderer": {"mesh": {"sphere": 1}}}]}]})");

@@ -132,8 +132,9 @@ TEST_F(Painting, APictureFromAFileIsReadAgainWhenItIsNeeded) {
 
     const auto changed = Texture::FromPng(Assets::FindFile("icon.png").value());
     changed->EditPixels()[0] = 7;
-    changed->LetGoOfPixels();
+    EXPECT_EQ(changed->TakePixels()[0], 7);
     EXPECT_EQ(changed->Pixels()[0], 7);
+    EXPECT_FALSE(icon->Pixels().empty()) << "read again after the painter took them";
 }
 
 TEST_F(Painting, AShrunkPictureShowsTheMeanOfItsPixels) {
@@ -263,12 +264,10 @@ TEST_F(Painting, WhatIsOutOfSightStillThrowsItsShadowExceptAtLowQuality) {
     EXPECT_EQ(ColorAt({0, 0}), sunlit);
 }
 
-TEST_F(Painting, ALampBrightensWhatIsNearItAndWarmingUpShowsNothing) {
+TEST_F(Painting, ALampBrightensWhatIsNearIt) {
     AddFlatCamera();
     support::Build(R"({"MeshRenderer": {"mesh": {"quad": 20, "color": "#888"}}})");
     const std::string unlit = ColorAt({0, 0});
-    Light::WarmUpShaders();
-    EXPECT_EQ(ColorAt({0, 0}), unlit);
     support::Build(R"({"position": [0, 0, -1], "Light": {"range": 3}})");
     EXPECT_GT(ColorAt({0, 0}), unlit);
     EXPECT_EQ(ColorAt({0, 4}), unlit);

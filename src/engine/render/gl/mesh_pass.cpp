@@ -82,26 +82,22 @@ void MeshPass::Draw(const DrawList::Item& item) {
     const bool inWorld = item.context.group < 0;
     const bool lit = material.GetFloat("_Glow") < 1;
     const bool shaded = _shadows && inWorld && lit && item.bounds.Transformed(_shadows->Matrix()).Overlaps(kClipSpace);
-    const std::vector<const Light*> lamps = inWorld && lit ? LampsNear(item.bounds) : std::vector<const Light*>();
+    // Whatever lamps may reach takes them in a loop of their number, none as often as not: one program fewer, and
+    // nothing to prepare in the middle of a jump when a lamp comes on.
     const Program& program = Use(setup.shader, {.shadows = shaded,
                                                 .textured = setup.texture != nullptr,
                                                 .glossy = material.GetFloat("_Gloss") > 0,
                                                 .additive = setup.additive,
-                                                .lamps = !lamps.empty()});
+                                                .lamps = inWorld && lit});
     if (setup.texture) _uploads.Bind(*setup.texture, true);
     program.Set("uWorld", item.world);
     program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.world))));
     SetMaterialValues(program, material, Presence(item));
-    SetLampValues(program, lamps);
+    if (inWorld && lit) SetLampValues(program, LampsNear(item.bounds));
     _uploads.DrawMesh(item);
 }
 
 const Program& MeshPass::Use(const std::string& shader, Features features) {
-    // Drivers finish a shader only when it first draws, so warming one up is drawing with it once, its lamps off.
-    Features lampLit = features;
-    lampLit.lamps = true;
-    if (Light::AreShadersWarmedUp() && !_variants.contains({shader, lampLit})) features = lampLit;
-
     Variant& variant = _variants[{shader, features}];
     if (!variant.program) variant.program = CompileOrPlain(shader, features.Defines());
     variant.program->Use();

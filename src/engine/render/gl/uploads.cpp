@@ -1,6 +1,7 @@
 #include "engine/render/gl/uploads.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "engine/render/mesh.h"
@@ -27,41 +28,41 @@ void SetUpSampler(GLuint sampler, GLint wrap) {
 }
 
 // Filtering straight alpha would bleed the colour of invisible pixels into an edge.
-std::vector<uint8_t> Premultiplied(std::span<const uint8_t> straight) {
-    std::vector<uint8_t> pixels(straight.begin(), straight.end());
+void Premultiply(std::span<uint8_t> pixels) {
     for (size_t i = 0; i < pixels.size(); i += 4)
         for (size_t k = i; k < i + 3; ++k) pixels[k] = static_cast<uint8_t>((pixels[k] * pixels[i + 3] + 127) / 255);
-    return pixels;
 }
 
 // The mipmaps are made here rather than by the driver, which in software builds a program for each size and format
-// of texture, and so spent most of the first picture on it.
+// of texture, and so spent most of the first picture on it. The storage of them all is made at once: level by level,
+// the driver would copy what it has each time that the chain grows.
 void Upload(const Texture& texture) {
     const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
     const int channels = texture.BytesPerPixel();
-    // Smaller mipmaps of an atlas would run its glyphs together.
-    const int lastLevel = coverage ? 1 : 4;
-    std::vector<uint8_t> level = coverage ? std::vector<uint8_t>() : Premultiplied(texture.Pixels());
-    std::span<const uint8_t> pixels = coverage ? texture.Pixels() : level;
     int width = texture.Width();
     int height = texture.Height();
+    if (width == 0 || height == 0) return;  // nothing to draw, like a texture never given a picture
+    // Smaller mipmaps of an atlas would run its glyphs together.
+    const int levels =
+        1 + std::min(coverage ? 1 : 4, static_cast<int>(std::bit_width(unsigned(std::max(width, height)))) - 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, width, height);
+    std::vector<uint8_t> level = coverage ? std::vector<uint8_t>() : texture.TakePixels();
+    if (!coverage) Premultiply(level);
+    std::span<const uint8_t> pixels = coverage ? texture.Pixels() : level;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int i = 0;; ++i) {
-        glTexImage2D(GL_TEXTURE_2D, i, coverage ? GL_R8 : GL_RGBA8, width, height, 0, coverage ? GL_RED : GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.data());
-        if (i == lastLevel || (width == 1 && height == 1)) {
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, i);
-            break;
+    for (int i = 0; i < levels; ++i) {
+        if (i > 0) {
+            level = HalvedPixels(pixels, width, height, channels);
+            pixels = level;
+            width = std::max(width / 2, 1);
+            height = std::max(height / 2, 1);
         }
-        level = HalvedPixels(pixels, width, height, channels);
-        pixels = level;
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, width, height, coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_RED : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_RED : GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
-    texture.LetGoOfPixels();
 }
 
 }  // namespace
@@ -125,6 +126,7 @@ void Uploads::DrawMesh(const DrawList::Item& item) {
     if (isNew) {
         copy.original = item.mesh->weak_from_this();
         copy.triangles.Fill(*item.mesh);
+        item.mesh->LetGoOfGeometry();
     }
     // With z running into the screen, a triangle that faces the camera runs clockwise.
     glFrontFace(glm::determinant(glm::mat3(item.world)) > 0 ? GL_CW : GL_CCW);
@@ -134,9 +136,11 @@ void Uploads::DrawMesh(const DrawList::Item& item) {
 
 void Uploads::Bind(const Texture& texture, bool repeat) {
     TextureCopy& copy = _textures[&texture];
-    glBindTexture(GL_TEXTURE_2D, copy.name);
+    const bool current = !copy.original.expired() && copy.version == texture.Version();
+    if (!current) copy.name.emplace();  // the storage of a texture cannot be made again
+    glBindTexture(GL_TEXTURE_2D, *copy.name);
     glBindSampler(0, repeat ? _repeating : _clamping);
-    if (!copy.original.expired() && copy.version == texture.Version()) return;
+    if (current) return;
     copy.original = texture.weak_from_this();
     copy.version = texture.Version();
     Upload(texture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -49,7 +50,7 @@ private:
     struct TextureCopy {
         std::weak_ptr<const Texture> original;
         uint64_t version = 0;
-        TextureHandle name;
+        std::optional<TextureHandle> name;
     };
 
     std::unordered_map<uint64_t, MeshCopy> _meshes;

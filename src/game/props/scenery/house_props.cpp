@@ -4,7 +4,6 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
-#include "engine/render/lights.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/registry.h"
 #include "game/play/bottle/bottle_control.h"
@@ -30,7 +29,6 @@ void RoomLamp::Describe(Fields<RoomLamp>& fields) {
 
 void RoomLamp::OnEnable() {
     Switch(false);
-    Light::WarmUpShaders();
 }
 
 void RoomLamp::OnBottleTouch() {

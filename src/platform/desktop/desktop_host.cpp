@@ -37,7 +37,8 @@ engine::DateTime DesktopHost::SystemClock() {
 }
 
 void DesktopHost::Run(const std::function<void()>& runFrame) {
-    _lastReading = Clock::now();
+    // The first frame is due at once, so that the first picture does not wait a frame's time for it.
+    _lastReading = Clock::now() - std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Time::kFramesPerSecond));
     while (!Application::IsQuitRequested()) {
         _window.TakeEvents(false);
         if (_window.IsClosed()) return;

@@ -10,12 +10,14 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
+# The mixer and the HTTP library are opened when first used, so only their headers are wanted here.
+pkg_check_modules(mixer REQUIRED SDL2_mixer)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libutf8proc)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
-pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(curl REQUIRED libcurl)
 
-# The mixer's feature macros add nothing to what the compiler defines, and would rule out the precompiled header.
+# SDL's feature macros add nothing to what the compiler defines, and would rule out the precompiled header.
 get_target_property(sdl_options PkgConfig::sdl INTERFACE_COMPILE_OPTIONS)
 list(FILTER sdl_options EXCLUDE REGEX "_SOURCE")
 set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")

@@ -16,6 +16,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/sound_recipe.h"
 #include "engine/audio/synthesiser.h"
+#include "engine/core/shared_library.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,31 @@ void Limit(void*, Uint8* stream, int bytes) {
         const float over = std::abs(sample) - kKnee;
         if (over > 0) sample = std::copysign(kKnee + (0.98f - kKnee) * std::tanh(over / (0.98f - kKnee)), sample);
     }
+}
+
+// The mixer library, with all that it needs to play every kind of file, takes a start about 8 ms to load: it is opened
+// with the sound card, after the first picture, and only the functions that the game calls are looked up.
+struct MixerLibrary {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = library.Get<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+    decltype(&Mix_CloseAudio) CloseAudio = library.Get<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(&Mix_AllocateChannels) AllocateChannels =
+        library.Get<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(&Mix_SetPostMix) SetPostMix = library.Get<decltype(Mix_SetPostMix)>("Mix_SetPostMix");
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed =
+        library.Get<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
+    decltype(&Mix_HaltChannel) HaltChannel = library.Get<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(&Mix_FadeOutChannel) FadeOutChannel = library.Get<decltype(Mix_FadeOutChannel)>("Mix_FadeOutChannel");
+    decltype(&Mix_Volume) Volume = library.Get<decltype(Mix_Volume)>("Mix_Volume");
+    decltype(&Mix_SetPanning) SetPanning = library.Get<decltype(Mix_SetPanning)>("Mix_SetPanning");
+    decltype(&Mix_Pause) Pause = library.Get<decltype(Mix_Pause)>("Mix_Pause");
+    decltype(&Mix_Resume) Resume = library.Get<decltype(Mix_Resume)>("Mix_Resume");
+};
+
+// Throws std::runtime_error when the library is missing.
+const MixerLibrary& Mixer() {
+    static const MixerLibrary mixer;
+    return mixer;
 }
 
 // Drops what is written to standard error while it lives. Sound drivers print a page for a card that they do not find.
@@ -105,40 +131,40 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
         // A failure leaves the sound subsystem up, to end with the program: ending it now would wait out the
         // driver's watch for new devices, which checks ten times a second.
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0)
-            throw std::runtime_error(Mix_GetError());
-        Mix_AllocateChannels(kChannels);
-        Mix_SetPostMix(Limit, nullptr);
+        if (_mix.OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0)
+            throw std::runtime_error(SDL_GetError());
+        _mix.AllocateChannels(kChannels);
+        _mix.SetPostMix(Limit, nullptr);
         _worker.emplace();
     }
 
     ~SoundCard() override {
         _worker.reset();
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        _mix.HaltChannel(-1);
+        _mix.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Start(int channel, const std::shared_ptr<const SoundRecipe>& sound, StereoGain gain) override {
         _worker->Post([this, channel, sound, gain] {
             Mix_Chunk& chunk = ChunkOf(sound);
-            Mix_HaltChannel(channel);
+            _mix.HaltChannel(channel);
             Pan(channel, gain);
-            Mix_Volume(channel, MIX_MAX_VOLUME);  // a fade-out that was cut short leaves it lower
-            Mix_PlayChannel(channel, &chunk, sound->loop > 0 ? -1 : 0);
+            _mix.Volume(channel, MIX_MAX_VOLUME);  // a fade-out that was cut short leaves it lower
+            _mix.PlayChannelTimed(channel, &chunk, sound->loop > 0 ? -1 : 0, -1);
         });
     }
 
     void SetGain(int channel, StereoGain gain) override {
-        _worker->Post([channel, gain] { Pan(channel, gain); });
+        _worker->Post([this, channel, gain] { Pan(channel, gain); });
     }
 
     void Stop(int channel) override {
-        _worker->Post([channel] { Mix_FadeOutChannel(channel, kFadeOutMilliseconds); });
+        _worker->Post([this, channel] { _mix.FadeOutChannel(channel, kFadeOutMilliseconds); });
     }
 
     void SetPaused(bool paused) override {
-        _worker->Post([paused] { paused ? Mix_Pause(-1) : Mix_Resume(-1); });
+        _worker->Post([this, paused] { paused ? _mix.Pause(-1) : _mix.Resume(-1); });
     }
 
 private:
@@ -147,8 +173,8 @@ private:
         Mix_Chunk chunk{};
     };
 
-    static void Pan(int channel, StereoGain gain) {
-        Mix_SetPanning(channel, static_cast<Uint8>(gain.left * 255), static_cast<Uint8>(gain.right * 255));
+    void Pan(int channel, StereoGain gain) const {
+        _mix.SetPanning(channel, static_cast<Uint8>(gain.left * 255), static_cast<Uint8>(gain.right * 255));
     }
 
     // On the worker's thread only.
@@ -161,6 +187,7 @@ private:
         return clip.chunk = {0, reinterpret_cast<Uint8*>(clip.stereo.data()), bytes, MIX_MAX_VOLUME};
     }
 
+    const MixerLibrary& _mix = Mixer();
     std::map<std::shared_ptr<const SoundRecipe>, Clip> _clips;
     std::optional<Worker> _worker;  // started once the device is open, and ended before it closes
 };

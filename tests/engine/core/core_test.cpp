@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
+#include "engine/core/shared_library.h"
 #include "engine/core/state_machine.h"
 #include "engine/core/time.h"
 #include "engine/core/version.h"
@@ -172,6 +173,15 @@ TEST(StateMachine, IgnoresANestedChangeToTheStateBeingEntered) {
     machine.ChangeState(EWeather::Sun);
     machine.ChangeState(EWeather::Rain);
     EXPECT_EQ(trace, "enter Sun exit Rain ");
+}
+
+TEST(SharedLibrary, GivesItsFunctionsAndNamesWhatItLacks) {
+    const SharedLibrary math("libm.so.6");
+    EXPECT_EQ(math.Get<double(double)>("sqrt")(81.0), 9.0);
+    EXPECT_THAT([&] { math.Get<void()>("no_such_function"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("libm.so.6 has no no_such_function")));
+    EXPECT_THAT([] { SharedLibrary("libno-such-library.so.1"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot open libno-such-library.so.1")));
 }
 
 }  // namespace

@@ -5,9 +5,38 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/shared_library.h"
 #include "platform/device.h"
 
 namespace platform {
+namespace {
+
+// The HTTP library, with its protocols and their encryption, takes a start about 8 ms to load: it is opened with the
+// first request, and only the functions that the client calls are looked up.
+struct CurlLibrary {
+    engine::SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_easy_init) easyInit = library.Get<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_setopt) setOption = library.Get<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) getInfo = library.Get<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyError = library.Get<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_easy_cleanup) easyCleanup = library.Get<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_multi_init) multiInit = library.Get<decltype(curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_add_handle) addHandle = library.Get<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) removeHandle =
+        library.Get<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) perform = library.Get<decltype(curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) infoRead = library.Get<decltype(curl_multi_info_read)>("curl_multi_info_read");
+    decltype(&curl_multi_strerror) multiError = library.Get<decltype(curl_multi_strerror)>("curl_multi_strerror");
+    decltype(&curl_multi_cleanup) multiCleanup = library.Get<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+};
+
+// Throws std::runtime_error when the library is missing.
+const CurlLibrary& Curl() {
+    static const CurlLibrary curl;
+    return curl;
+}
+
+}  // namespace
 
 // One request's state. It has a multi handle of its own, so that it may outlive the client.
 class CurlHttpClient::Transfer {
@@ -21,17 +50,22 @@ public:
     const HttpResponse& Response() const { return _response; }
 
     void Start(const std::string& url, std::chrono::milliseconds timeout) {
-        _easy.reset(curl_easy_init());
-        _multi.reset(curl_multi_init());
+        try {
+            _curl = &Curl();
+        } catch (const std::runtime_error& missing) {
+            return Fail(missing.what());
+        }
+        _easy = {_curl->easyInit(), _curl->easyCleanup};
+        _multi = {_curl->multiInit(), _curl->multiCleanup};
         if (!_easy || !_multi) return Fail("Out of memory");
         Configure(url, timeout);
-        if (const CURLMcode code = curl_multi_add_handle(_multi.get(), _easy.get())) Fail(curl_multi_strerror(code));
+        if (const CURLMcode code = _curl->addHandle(_multi.get(), _easy.get())) Fail(_curl->multiError(code));
     }
 
     void Update() {
         int count = 0;
-        if (const CURLMcode code = curl_multi_perform(_multi.get(), &count)) return Fail(curl_multi_strerror(code));
-        if (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) Finish(message->data.result);
+        if (const CURLMcode code = _curl->perform(_multi.get(), &count)) return Fail(_curl->multiError(code));
+        if (const CURLMsg* message = _curl->infoRead(_multi.get(), &count)) Finish(message->data.result);
     }
 
     void Fail(std::string error) {
@@ -45,17 +79,18 @@ private:
 
     void Configure(const std::string& url, std::chrono::milliseconds timeout) {
         CURL* easy = _easy.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a stuck name lookup
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _errorText.data());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_response.body);
+        const auto set = _curl->setOption;
+        set(easy, CURLOPT_URL, url.c_str());
+        set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        set(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
+        set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        set(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+        set(easy, CURLOPT_NOSIGNAL, 1L);
+        set(easy, CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a stuck name lookup
+        set(easy, CURLOPT_ERRORBUFFER, _errorText.data());
+        set(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        set(easy, CURLOPT_WRITEDATA, &_response.body);
     }
 
     // Taking fewer bytes than offered ends the transfer with CURLE_WRITE_ERROR.
@@ -68,23 +103,24 @@ private:
 
     void Finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        _curl->getInfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
         if (result == CURLE_WRITE_ERROR) return Fail("The response is too large");
-        if (result != CURLE_OK) return Fail(_errorText[0] ? _errorText.data() : curl_easy_strerror(result));
+        if (result != CURLE_OK) return Fail(_errorText[0] ? _errorText.data() : _curl->easyError(result));
         if (status >= kFirstErrorStatus) return Fail("HTTP status " + std::to_string(status));
         _response.success = true;
         Close();
     }
 
     void Close() {
-        if (_multi && _easy) curl_multi_remove_handle(_multi.get(), _easy.get());
+        if (_multi && _easy) _curl->removeHandle(_multi.get(), _easy.get());
         _easy.reset();
         _multi.reset();
     }
 
-    std::unique_ptr<CURL, void (*)(CURL*)> _easy{nullptr, curl_easy_cleanup};
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{nullptr, curl_multi_cleanup};
+    const CurlLibrary* _curl = nullptr;
+    std::unique_ptr<CURL, void (*)(CURL*)> _easy{nullptr, nullptr};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{nullptr, nullptr};
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     HttpResponse _response;
 };

@@ -37,19 +37,17 @@ void Limit(void*, Uint8* stream, int bytes) {
 // with the sound card, after the first picture, and only the functions that the game calls are looked up.
 struct MixerLibrary {
     SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = library.Get<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-    decltype(&Mix_CloseAudio) CloseAudio = library.Get<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(&Mix_AllocateChannels) AllocateChannels =
-        library.Get<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(&Mix_SetPostMix) SetPostMix = library.Get<decltype(Mix_SetPostMix)>("Mix_SetPostMix");
-    decltype(&Mix_PlayChannelTimed) PlayChannelTimed =
-        library.Get<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
-    decltype(&Mix_HaltChannel) HaltChannel = library.Get<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-    decltype(&Mix_FadeOutChannel) FadeOutChannel = library.Get<decltype(Mix_FadeOutChannel)>("Mix_FadeOutChannel");
-    decltype(&Mix_Volume) Volume = library.Get<decltype(Mix_Volume)>("Mix_Volume");
-    decltype(&Mix_SetPanning) SetPanning = library.Get<decltype(Mix_SetPanning)>("Mix_SetPanning");
-    decltype(&Mix_Pause) Pause = library.Get<decltype(Mix_Pause)>("Mix_Pause");
-    decltype(&Mix_Resume) Resume = library.Get<decltype(Mix_Resume)>("Mix_Resume");
+    UPRIGHT_IMPORT(OpenAudioDevice, Mix_OpenAudioDevice);
+    UPRIGHT_IMPORT(CloseAudio, Mix_CloseAudio);
+    UPRIGHT_IMPORT(AllocateChannels, Mix_AllocateChannels);
+    UPRIGHT_IMPORT(SetPostMix, Mix_SetPostMix);
+    UPRIGHT_IMPORT(PlayChannelTimed, Mix_PlayChannelTimed);
+    UPRIGHT_IMPORT(HaltChannel, Mix_HaltChannel);
+    UPRIGHT_IMPORT(FadeOutChannel, Mix_FadeOutChannel);
+    UPRIGHT_IMPORT(Volume, Mix_Volume);
+    UPRIGHT_IMPORT(SetPanning, Mix_SetPanning);
+    UPRIGHT_IMPORT(Pause, Mix_Pause);
+    UPRIGHT_IMPORT(Resume, Mix_Resume);
 };
 
 // Throws std::runtime_error when the library is missing.

@@ -28,3 +28,7 @@ private:
 };
 
 }  // namespace engine
+
+// In a struct with a SharedLibrary named `library`: a member that holds the library's `function`, typed as its header
+// declares it. The header is only read, so nothing links against the library.
+#define UPRIGHT_IMPORT(member, function) decltype(&function) member = library.Get<decltype(function)>(#function)

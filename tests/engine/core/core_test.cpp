@@ -175,7 +175,13 @@ TEST(StateMachine, IgnoresANestedChangeToTheStateBeingEntered) {
     EXPECT_EQ(trace, "enter Sun exit Rain ");
 }
 
+struct MathLibrary {
+    SharedLibrary library{"libm.so.6"};
+    UPRIGHT_IMPORT(root, cbrt);
+};
+
 TEST(SharedLibrary, GivesItsFunctionsAndNamesWhatItLacks) {
+    EXPECT_DOUBLE_EQ(MathLibrary().root(27.0), 3.0);
     const SharedLibrary math("libm.so.6");
     EXPECT_EQ(math.Get<double(double)>("sqrt")(81.0), 9.0);
     EXPECT_THAT([&] { math.Get<void()>("no_such_function"); },

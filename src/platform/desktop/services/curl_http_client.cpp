@@ -15,19 +15,18 @@ namespace {
 // first request, and only the functions that the client calls are looked up.
 struct CurlLibrary {
     engine::SharedLibrary library{"libcurl.so.4"};
-    decltype(&curl_easy_init) easyInit = library.Get<decltype(curl_easy_init)>("curl_easy_init");
-    decltype(&curl_easy_setopt) setOption = library.Get<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    decltype(&curl_easy_getinfo) getInfo = library.Get<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    decltype(&curl_easy_strerror) easyError = library.Get<decltype(curl_easy_strerror)>("curl_easy_strerror");
-    decltype(&curl_easy_cleanup) easyCleanup = library.Get<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    decltype(&curl_multi_init) multiInit = library.Get<decltype(curl_multi_init)>("curl_multi_init");
-    decltype(&curl_multi_add_handle) addHandle = library.Get<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
-    decltype(&curl_multi_remove_handle) removeHandle =
-        library.Get<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
-    decltype(&curl_multi_perform) perform = library.Get<decltype(curl_multi_perform)>("curl_multi_perform");
-    decltype(&curl_multi_info_read) infoRead = library.Get<decltype(curl_multi_info_read)>("curl_multi_info_read");
-    decltype(&curl_multi_strerror) multiError = library.Get<decltype(curl_multi_strerror)>("curl_multi_strerror");
-    decltype(&curl_multi_cleanup) multiCleanup = library.Get<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+    UPRIGHT_IMPORT(easyInit, curl_easy_init);
+    UPRIGHT_IMPORT(setOption, curl_easy_setopt);
+    UPRIGHT_IMPORT(getInfo, curl_easy_getinfo);
+    UPRIGHT_IMPORT(easyError, curl_easy_strerror);
+    UPRIGHT_IMPORT(easyCleanup, curl_easy_cleanup);
+    UPRIGHT_IMPORT(multiInit, curl_multi_init);
+    UPRIGHT_IMPORT(addHandle, curl_multi_add_handle);
+    UPRIGHT_IMPORT(removeHandle, curl_multi_remove_handle);
+    UPRIGHT_IMPORT(perform, curl_multi_perform);
+    UPRIGHT_IMPORT(infoRead, curl_multi_info_read);
+    UPRIGHT_IMPORT(multiError, curl_multi_strerror);
+    UPRIGHT_IMPORT(multiCleanup, curl_multi_cleanup);
 };
 
 // Throws std::runtime_error when the library is missing.

@@ -204,6 +204,42 @@ TEST_F(Services, RemoteValuesCountOnceActivatedAndAreReadByType) {
     EXPECT_EQ(LocalRemoteConfig(services.context).GetDouble("ratio"), 0.5) << "still active at the next start";
 }
 
+// Each step of an exchange is answered in a frame after the one that asked, so that no answer comes from inside its
+// request; without latency the steps that the answers ask for follow in that same frame, and a service that asks
+// again at every answer still lets the frame end.
+TEST_F(Services, AnswerTheStepsOfAnExchangeInOneFrameWhenNothingDelaysThem) {
+    Configure(R"({"latency": 0, "remoteConfig": {"on": true}})");
+    IRemoteConfig& config = services.remoteConfig;
+    bool activated = false;
+    config.SetSettings({}, [&] {
+        config.SetDefaults({}, [&] { config.Fetch(30s, [&](bool) { config.Activate([&] { activated = true; }); }); });
+    });
+    EXPECT_FALSE(activated) << "answered from inside the request";
+    RunFrames(1);
+    EXPECT_TRUE(activated);
+    EXPECT_TRUE(config.GetBool("on"));
+
+    int asked = 0;
+    std::function<void()> askAgain = [&] {
+        ++asked;
+        services.context.AnswerNextFrame(askAgain);
+    };
+    services.context.AnswerNextFrame(askAgain);
+    RunFrames(1);
+    const int inAFrame = asked;
+    EXPECT_GT(inAFrame, 1);
+    RunFrames(1);
+    EXPECT_EQ(asked, 2 * inAFrame) << "a frame gives a bounded number of rounds";
+
+    Configure(R"({"latency": 0.5})");
+    activated = false;
+    config.SetSettings({}, [&] { config.Fetch(30s, [&](bool) { activated = true; }); });
+    RunFrames(1);
+    EXPECT_FALSE(activated) << "a delayed step waits for its time";
+    RunSeconds(0.6);
+    EXPECT_TRUE(activated);
+}
+
 TEST_F(Services, TheConsentFormStoresItsAnswer) {
     LocalConsent& consent = services.consent;
     std::vector<bool> failed;

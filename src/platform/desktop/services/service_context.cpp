@@ -25,10 +25,16 @@ void ServiceContext::AnswerAfter(double realSeconds, Action answer) {
 
 void ServiceContext::GiveDueAnswers() {
     constexpr double kRounding = 1e-6;
-    std::vector<Action> due;
-    while (!_answers.empty() && _answers.begin()->first <= Time::RealNow() + kRounding)
-        due.push_back(std::move(_answers.extract(_answers.begin()).mapped().give));
-    for (const Action& answer : due) Guarded([&] { Complete(answer); });
+    // An answer that asks again, as a step of a longer exchange does, is answered in the same frame when nothing
+    // delays the service; a service that keeps asking is answered a few rounds a frame.
+    constexpr int kRoundsAFrame = 8;
+    for (int round = 0; round < kRoundsAFrame; ++round) {
+        std::vector<Action> due;
+        while (!_answers.empty() && _answers.begin()->first <= Time::RealNow() + kRounding)
+            due.push_back(std::move(_answers.extract(_answers.begin()).mapped().give));
+        if (due.empty()) return;
+        for (const Action& answer : due) Guarded([&] { Complete(answer); });
+    }
 }
 
 void ServiceContext::TransferLater(Action step) {

@@ -31,6 +31,7 @@ public:
     ServiceJournal journal;
 
     // Answers come at the start of a later frame, in the order they fall due; none comes from inside the request.
+    // One that an answer asks for comes in the same frame if it is due by then.
     void AnswerAfter(double realSeconds, engine::Action answer);
     void AnswerNextFrame(engine::Action answer) { AnswerAfter(0, std::move(answer)); }
     void AnswerLater(engine::Action answer) { AnswerAfter(settings.latency, std::move(answer)); }

@@ -19,6 +19,11 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(home) / ".local/share/upright";
 }
 
+bool IsSceneStarted() {
+    const auto* entryPoint = engine::Engine::CurrentScene().Find<app::GameEntryPoint>();
+    return entryPoint && entryPoint->IsSceneStarted();
+}
+
 // Tells the benchmarks how far the start has come. The log cannot: the game switches it off on the way.
 class StartTrace : public engine::Owner {
 public:
@@ -30,8 +35,7 @@ public:
 
     void AfterFrame() {
         if (_built) return;
-        const auto* entryPoint = engine::Engine::CurrentScene().Find<app::GameEntryPoint>();
-        _built = entryPoint && entryPoint->IsSceneStarted();
+        _built = IsSceneStarted();
         if (_built) fmt::print(stderr, "The level is built\n");
     }
 
@@ -50,15 +54,18 @@ void Play(app::LaunchOptions options, engine::EQuality quality, bool traceStart)
     app::Game game(options);
     std::optional<StartTrace> trace;
     if (traceStart) trace.emplace(host);
-    // Opening the sound card can take a tenth of a second, which the first picture, the loading overlay, need not
-    // wait for: it makes no sound.
-    engine::Owner soundCard;
-    host.PictureShown.Subscribe(&soundCard, [opened = false](glm::ivec2) mutable {
-        if (!std::exchange(opened, true)) engine::Audio::OpenDevice();
-    });
+    // Opening the sound card can take a tenth of a second, which the start need not wait for: nothing is heard before
+    // the game has started, unless the player answers a question on the way, such as the terms.
+    engine::Audio::OpenDeviceWhenFirstHeard();
+    bool soundCardOpen = false;
     host.Run([&] {
         game.RunFrame();
         if (trace) trace->AfterFrame();
+        // Before the first picture of the world, which is slow already.
+        if (!soundCardOpen && IsSceneStarted()) {
+            engine::Audio::OpenDevice();
+            soundCardOpen = true;
+        }
     });
 }
 

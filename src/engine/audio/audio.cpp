@@ -67,6 +67,7 @@ public:
         if (!IsTooSoon(*sound)) {
             Voice& voice = TakeVoice(*sound);
             voice = {sound, std::string(group), Clamp01(volume), source, sound->Length()};
+            if (!output && makeOutput) output = std::exchange(makeOutput, {})();
             voice.gain = GainOf(voice);
             if (output) output->Start(ChannelOf(voice), sound, voice.gain);
         }
@@ -87,6 +88,7 @@ public:
 
     std::array<Voice, IAudioOutput::kChannels> voices;
     std::unique_ptr<IAudioOutput> output;
+    std::function<std::unique_ptr<IAudioOutput>()> makeOutput;  // when the first sound plays
     Event<const PlayedSound&> played;
     float masterVolume = 1;
     bool muted = false;
@@ -195,16 +197,35 @@ Event<const PlayedSound&>& Audio::OnPlayed() {
     return TheMixer().played;
 }
 
-void Audio::OpenDevice() {
+namespace {
+
+std::unique_ptr<IAudioOutput> TryOpenSoundCard() {
     try {
-        SetOutput(OpenSoundCard());
+        return OpenSoundCard();
     } catch (const std::runtime_error& error) {
         Log::Warning("No sound card, so the game is silent: {}", error.what());
+        return nullptr;
     }
 }
 
+}  // namespace
+
+void Audio::OpenDevice() {
+    if (!TheMixer().output) SetOutput(TryOpenSoundCard());
+}
+
+void Audio::OpenDeviceWhenFirstHeard() {
+    SetOutputWhenFirstHeard(TryOpenSoundCard);
+}
+
 void Audio::SetOutput(std::unique_ptr<IAudioOutput> output) {
+    TheMixer().makeOutput = {};
     TheMixer().output = std::move(output);
+}
+
+void Audio::SetOutputWhenFirstHeard(std::function<std::unique_ptr<IAudioOutput>()> make) {
+    TheMixer().output = nullptr;
+    TheMixer().makeOutput = std::move(make);
 }
 
 }  // namespace engine

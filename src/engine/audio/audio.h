@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -37,9 +38,14 @@ public:
     static Event<const PlayedSound&>& OnPlayed();
 
     // Opens the sound card, which starts a thread: only the windowed game calls it, once its engine exists.
-    // Without a card it logs one warning and the game stays silent.
+    // Without a card it logs one warning and the game stays silent. Once there is an output it does nothing.
     static void OpenDevice();
+    // Opening the card can take a tenth of a second, which a start that makes no sound need not wait for: this opens
+    // it just before the first sound, unless OpenDevice comes first.
+    static void OpenDeviceWhenFirstHeard();
     static void SetOutput(std::unique_ptr<IAudioOutput> output);
+    // The same, with an output that is made just before the first sound.
+    static void SetOutputWhenFirstHeard(std::function<std::unique_ptr<IAudioOutput>()> make);
 };
 
 }  // namespace engine

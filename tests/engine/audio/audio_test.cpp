@@ -135,6 +135,42 @@ TEST_F(AudioTest, AFloodOfSoundsIsThinnedButAllAreReported) {
     EXPECT_EQ(errors.Take().size(), 1u);
 }
 
+TEST_F(AudioTest, AnOutputLeftForTheFirstSoundIsMadeOnceAndPlaysThatSound) {
+    int made = 0;
+    RecordingOutput* later = nullptr;
+    Audio::SetOutputWhenFirstHeard([&] {
+        ++made;
+        auto recording = std::make_unique<RecordingOutput>();
+        later = recording.get();
+        return recording;
+    });
+    RunFrames(30);
+    EXPECT_EQ(made, 0);
+    Audio::Play("bottle_jump");
+    ASSERT_EQ(made, 1);
+    EXPECT_EQ(later->started, 1) << "the sound that made it is heard";
+    Audio::Play("police_car");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(later->started, 2);
+
+    Audio::SetOutputWhenFirstHeard([&] {
+        ++made;
+        return nullptr;
+    });
+    Audio::Play("bottle_jump");
+    Audio::Play("police_car");
+    EXPECT_EQ(made, 2) << "a failed output is not tried again at every sound";
+    EXPECT_THAT(played, testing::ElementsAre("bottle_jump", "police_car", "bottle_jump", "police_car"));
+
+    Audio::SetOutputWhenFirstHeard([&] {
+        ++made;
+        return nullptr;
+    });
+    Audio::SetOutput(std::make_unique<RecordingOutput>());
+    Audio::Play("bottle_jump");
+    EXPECT_EQ(made, 2) << "an output set in the meantime is kept";
+}
+
 TEST_F(AudioTest, NoSoundCardGivesOneWarningAndASilentGame) {
     int warnings = 0;
     Log::OnMessage().Subscribe(&owner,

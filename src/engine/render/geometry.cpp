@@ -53,6 +53,13 @@ void Geometry::Append(const Geometry& other) {
 
 void Geometry::Transform(const Mat4& matrix) {
     const glm::mat3 linear(matrix);
+    // Most shapes of a recipe are only moved, many not even that: their normals stay as they are.
+    if (linear == glm::mat3(1) && matrix[0][3] == 0 && matrix[1][3] == 0 && matrix[2][3] == 0 && matrix[3][3] == 1) {
+        const Vec3 offset(matrix[3]);
+        if (offset != Vec3(0))
+            for (MeshVertex& vertex : vertices) vertex.position += offset;
+        return;
+    }
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     for (MeshVertex& vertex : vertices) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));

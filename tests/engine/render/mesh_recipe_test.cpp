@@ -67,6 +67,36 @@ TEST_F(MeshRecipes, PlacesRepeatsAndMirrorsInThatOrder) {
     }
 }
 
+// A shape that is only moved keeps its normals as they are; one that is turned, stretched or mirrored gets new ones.
+// A sphere's come out as the exact normals of the ellipsoid that it becomes.
+TEST_F(MeshRecipes, NormalsFollowTheSurfaceWhereverAShapeIsPut) {
+    struct Case {
+        const char* recipe;
+        Vec3 centre;
+        Vec3 scale{1};
+    };
+    const Case cases[] = {
+        {R"({"sphere": 1, "sides": 16})", Vec3(0)},
+        {R"({"sphere": 1, "sides": 16, "position": [3, -2, 5]})", {3, -2, 5}},
+        {R"({"sphere": 1, "sides": 16, "position": [1, 0, 0], "repeat": 2, "step": [10, 0, 0]})", {11, 0, 0}},
+        {R"({"sphere": 1, "sides": 16, "rotation": [30, 60, 0], "position": [0, 2, 0]})", {0, 2, 0}},
+        {R"({"sphere": 1, "sides": 16, "scale": [1, 3, 0.5], "position": [0, 2, 0]})", {0, 2, 0}, {1, 3, 0.5}},
+        {R"({"sphere": 1, "sides": 16, "scale": [-2, 1, 1], "position": [0, 0, 4]})", {0, 0, 4}, {-2, 1, 1}},
+    };
+    for (const auto& [recipe, centre, scale] : cases) {
+        const Asset<const Mesh> mesh = Build(recipe);
+        int astray = 0;
+        for (const MeshVertex& vertex : mesh->Vertices()) {
+            const Vec3 out = vertex.position - centre;
+            if (glm::length(out) > 5) continue;  // the first copy
+            astray += glm::dot(vertex.normal, glm::normalize(out / (scale * scale))) < 0.999f ||
+                      std::abs(glm::length(vertex.normal) - 1) > 1e-4f;
+        }
+        EXPECT_EQ(astray, 0) << recipe;
+        EXPECT_GT(Volume(*mesh), 0) << recipe << ": faces inward";
+    }
+}
+
 TEST_F(MeshRecipes, BlendsTowardsTheChangedMembers) {
     const auto parasol =
         Build(R"([{"cone": [2, 0, 1], "sides": 8, "blend": {"scale": [0.25, 3, 0.25]}}, {"box": 0.1}])");

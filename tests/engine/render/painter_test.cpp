@@ -137,6 +137,41 @@ TEST_F(Painting, APictureFromAFileIsReadAgainWhenItIsNeeded) {
     EXPECT_FALSE(icon->Pixels().empty()) << "read again after the painter took them";
 }
 
+// Pictures that are new in the same frame have their pixels made ready side by side; each shows its own.
+TEST_F(Painting, ManyNewPicturesInOneFrameShowEachItsOwn) {
+    AddFlatCamera();
+    const Color colors[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}};
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (size_t i = 0; i < std::size(colors); ++i) {
+        const int side = 4 << i;  // as many mipmaps as the largest may have, and fewer
+        textures.push_back(std::make_shared<Texture>(side, side));
+        const std::span<uint8_t> pixels = textures.back()->EditPixels();
+        for (size_t p = 0; p < pixels.size(); p += 4)
+            for (int c = 0; c < 4; ++c) pixels[p + c] = static_cast<uint8_t>(255 * colors[i].ToVec4()[c]);
+    }
+    AddSketch().draw = [&](DrawList& list) {
+        for (size_t i = 0; i < textures.size(); ++i) {
+            const float left = -5 + 1.4f * static_cast<float>(i);
+            AddRectangle(list, {{left, -1}, {left + 1, 1}}, kWhite, {.texture = textures[i].get()}, {0.5f, 0.5f});
+        }
+    };
+    const auto shown = [&] {
+        const Texture picture = Picture();
+        std::vector<std::string> all;
+        for (size_t i = 0; i < textures.size(); ++i) {
+            const glm::ivec2 pixel = Vec2(kSize) / 2.0f + Vec2(-4.5f + 1.4f * static_cast<float>(i), 0) * Vec2(10, -10);
+            const auto rgb = picture.Pixels().subspan((pixel.y * kSize.x + pixel.x) * 4, 3);
+            all.push_back(fmt::format("{:x}{:x}{:x}", rgb[0] / 16, rgb[1] / 16, rgb[2] / 16));
+        }
+        return all;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("f00", "0f0", "00f", "ff0", "0ff", "f0f", "fff"));
+    for (size_t p = 0; p < textures[1]->EditPixels().size(); p += 4) textures[1]->EditPixels()[p + 2] = 255;
+    for (size_t p = 0; p < textures[4]->EditPixels().size(); p += 4) textures[4]->EditPixels()[p + 1] = 0;
+    EXPECT_THAT(shown(), testing::ElementsAre("f00", "0ff", "00f", "ff0", "00f", "f0f", "fff"))
+        << "pictures changed since";
+}
+
 TEST_F(Painting, AShrunkPictureShowsTheMeanOfItsPixels) {
     AddFlatCamera();
     const auto checks = std::make_shared<Texture>(16, 16);

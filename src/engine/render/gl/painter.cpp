@@ -193,6 +193,12 @@ void Painter::DrawScene(glm::ivec2 size) {
     const std::deque<DrawList> lists = CollectUnhidden(cameras);
     const bool hides = lists.size() < cameras.size();
     Start(size, std::ranges::any_of(lists, NeedsDepths) || (hides && _graphics->hadDepths));
+    std::vector<const Texture*> textures;
+    for (const DrawList& list : lists)
+        for (const DrawList::Item& item : list.Items())
+            if (const Texture* texture = item.mesh ? item.material->GetSetup().texture.get() : item.style.texture)
+                textures.push_back(texture);
+    _graphics->uploads.Prepare(textures);
     for (const DrawList& list : lists) Draw(list);
 }
 

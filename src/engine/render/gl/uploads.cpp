@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <future>
 
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -33,32 +34,57 @@ void Premultiply(std::span<uint8_t> pixels) {
         for (size_t k = i; k < i + 3; ++k) pixels[k] = static_cast<uint8_t>((pixels[k] * pixels[i + 3] + 127) / 255);
 }
 
-// The mipmaps are made here rather than by the driver, which in software builds a program for each size and format
-// of texture, and so spent most of the first picture on it. The storage of them all is made at once: level by level,
-// the driver would copy what it has each time that the chain grows.
-void Upload(const Texture& texture) {
+int LevelCount(const Texture& texture) {
+    // Smaller mipmaps of an atlas would run its glyphs together.
     const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
-    const int channels = texture.BytesPerPixel();
+    const auto longest = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+    return 1 + std::min(coverage ? 1 : 4, static_cast<int>(std::bit_width(longest)) - 1);
+}
+
+bool IsCoverage(const Texture& texture) {
+    return texture.PixelFormat() == Texture::Format::Coverage;
+}
+
+// The mipmaps are made here rather than by the driver, which in software builds a program for each size and format
+// of texture, and so spent most of the first picture on it.
+Uploads::Levels MakeLevels(const Texture& texture) {
+    Uploads::Levels levels{texture.TakePixels()};
+    Premultiply(levels.front());
+    int width = texture.Width(), height = texture.Height();
+    for (int i = 1; i < LevelCount(texture); ++i) {
+        levels.push_back(HalvedPixels(levels.back(), width, height, texture.BytesPerPixel()));
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
+// The storage of all levels is made at once: level by level, the driver would copy what it has each time that the
+// chain grows. An atlas is uploaded from its own pixels, which it keeps.
+void Upload(const Texture& texture, std::optional<Uploads::Levels> levels) {
+    const bool coverage = IsCoverage(texture);
     int width = texture.Width();
     int height = texture.Height();
     if (width == 0 || height == 0) return;  // nothing to draw, like a texture never given a picture
-    // Smaller mipmaps of an atlas would run its glyphs together.
-    const int levels =
-        1 + std::min(coverage ? 1 : 4, static_cast<int>(std::bit_width(unsigned(std::max(width, height)))) - 1);
-    glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, width, height);
-    std::vector<uint8_t> level = coverage ? std::vector<uint8_t>() : texture.TakePixels();
-    if (!coverage) Premultiply(level);
-    std::span<const uint8_t> pixels = coverage ? texture.Pixels() : level;
+    const int count = LevelCount(texture);
+    glTexStorage2D(GL_TEXTURE_2D, count, coverage ? GL_R8 : GL_RGBA8, width, height);
+    if (!coverage && !levels) levels = MakeLevels(texture);
+    std::vector<uint8_t> halved;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int i = 0; i < levels; ++i) {
-        if (i > 0) {
-            level = HalvedPixels(pixels, width, height, channels);
-            pixels = level;
-            width = std::max(width / 2, 1);
-            height = std::max(height / 2, 1);
+    for (int i = 0; i < count; ++i) {
+        std::span<const uint8_t> pixels;
+        if (!coverage) {
+            pixels = levels->at(static_cast<size_t>(i));
+        } else if (i == 0) {
+            pixels = texture.Pixels();
+        } else {
+            halved = HalvedPixels(texture.Pixels(), texture.Width(), texture.Height(), 1);
+            pixels = halved;
         }
         glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, width, height, coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data());
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_RED : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_RED : GL_BLUE);
@@ -134,22 +160,49 @@ void Uploads::DrawMesh(const DrawList::Item& item) {
     copy.triangles.Draw(section.firstIndex, section.indexCount);
 }
 
+bool Uploads::IsCurrent(const Texture& texture) const {
+    const auto found = _textures.find(&texture);
+    return found != _textures.end() && !found->second.original.expired() && found->second.version == texture.Version();
+}
+
+void Uploads::Prepare(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> due;
+    for (const Texture* texture : textures)
+        if (!IsCoverage(*texture) && texture->Width() > 0 && !IsCurrent(*texture) && !_prepared.contains(texture) &&
+            std::ranges::find(due, texture) == due.end())
+            due.push_back(texture);
+    if (due.size() < 2) return;
+    // A few at a time, so that the pixels waiting for their upload stay few.
+    constexpr size_t kAtOnce = 4;
+    for (size_t first = 0; first < due.size(); first += kAtOnce) {
+        std::vector<std::future<Levels>> made;
+        for (size_t i = first + 1; i < std::min(first + kAtOnce, due.size()); ++i)
+            made.push_back(std::async(std::launch::async, [texture = due[i]] { return MakeLevels(*texture); }));
+        _prepared.emplace(due[first], MakeLevels(*due[first]));
+        for (size_t i = first + 1; i < std::min(first + kAtOnce, due.size()); ++i)
+            _prepared.emplace(due[i], made[i - first - 1].get());
+    }
+}
+
 void Uploads::Bind(const Texture& texture, bool repeat) {
+    const bool current = IsCurrent(texture);
     TextureCopy& copy = _textures[&texture];
-    const bool current = !copy.original.expired() && copy.version == texture.Version();
     if (!current) copy.name.emplace();  // the storage of a texture cannot be made again
     glBindTexture(GL_TEXTURE_2D, *copy.name);
     glBindSampler(0, repeat ? _repeating : _clamping);
     if (current) return;
     copy.original = texture.weak_from_this();
     copy.version = texture.Version();
-    Upload(texture);
+    std::optional<Levels> levels;
+    if (auto prepared = _prepared.extract(&texture)) levels = std::move(prepared.mapped());
+    Upload(texture, std::move(levels));
 }
 
 void Uploads::Sweep() {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(_meshes, isOrphan);
     std::erase_if(_textures, isOrphan);
+    _prepared.clear();  // for a picture that was not drawn after all
 }
 
 }  // namespace engine::gl

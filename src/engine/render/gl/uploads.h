@@ -37,8 +37,15 @@ public:
 
     // Draws the item's section with the program in use. A mirrored object keeps its outside outside.
     void DrawMesh(const DrawList::Item& item);
+    // Makes ready, side by side, the pixels of those pictures that are still to be uploaded, so that the uploads of a
+    // picture that shows many new ones at once do not each wait for the last: decoding a picture from its file and
+    // making its mipmaps are most of an upload. They are kept until the picture is bound.
+    void Prepare(std::span<const Texture* const> textures);
     // To texture unit 0.
     void Bind(const Texture& texture, bool repeat);
+
+    // The pixels of a picture and of its mipmaps, premultiplied, largest first.
+    using Levels = std::vector<std::vector<uint8_t>>;
     // Frees the copies of what the game has let go of.
     void Sweep();
 
@@ -53,8 +60,11 @@ private:
         std::optional<TextureHandle> name;
     };
 
+    bool IsCurrent(const Texture& texture) const;
+
     std::unordered_map<uint64_t, MeshCopy> _meshes;
     std::unordered_map<const Texture*, TextureCopy> _textures;
+    std::unordered_map<const Texture*, Levels> _prepared;
     SamplerHandle _clamping;
     SamplerHandle _repeating;
 };

@@ -1,6 +1,9 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cctype>
 #include <cstdlib>
@@ -86,6 +89,11 @@ Vec2 Letterbox::ToScreen(Vec2 windowPoint) const {
 }
 
 Window::Video::Video() {
+#ifdef __GLIBC__
+    // Before the driver starts its threads: each thread that allocates, the driver's and those that make pictures
+    // ready, would otherwise get a heap of its own and keep what it once held, about 10 MiB in all.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

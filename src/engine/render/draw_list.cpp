@@ -153,14 +153,26 @@ bool DrawList::CoversScreen(std::span<const FlatVertex> quad, const FlatStyle& s
     return !style.texture || style.texture->IsOpaque();
 }
 
-std::deque<DrawList> CollectUnhidden(std::span<Camera* const> cameras) {
+namespace {
+
+std::deque<DrawList> Collect(std::span<Camera* const> cameras, bool hidden) {
     std::deque<DrawList> lists;
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
         DrawList& list = lists.emplace_front(**camera);
         for (SceneObject* root : Engine::CurrentScene().Roots()) list.Collect(*root);
-        if (list.HidesWhatIsBehind()) break;
+        if (!hidden && list.HidesWhatIsBehind()) break;
     }
     return lists;
+}
+
+}  // namespace
+
+std::deque<DrawList> CollectUnhidden(std::span<Camera* const> cameras) {
+    return Collect(cameras, false);
+}
+
+std::deque<DrawList> CollectAll(std::span<Camera* const> cameras) {
+    return Collect(cameras, true);
 }
 
 float DrawList::DepthOf(const Bounds& bounds) const {

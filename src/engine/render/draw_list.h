@@ -132,5 +132,7 @@ private:
 // The lists of those cameras, given in drawing order, that no later one hides, filled from the current scene. They are
 // filled from the front back, so that a hidden camera's objects are not even walked.
 std::deque<DrawList> CollectUnhidden(std::span<Camera* const> cameras);
+// The lists of all of them, hidden or not.
+std::deque<DrawList> CollectAll(std::span<Camera* const> cameras);
 
 }  // namespace engine

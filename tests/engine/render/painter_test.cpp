@@ -216,6 +216,7 @@ struct Page : Component, IDrawable, IDrawGroup {
 };
 
 // Cameras behind an opaque full-screen page are not even walked, and come back the moment it lets anything through.
+// Until models have been drawn they are looked at, and drawn behind the page once they hold one.
 TEST_F(Painting, WhatAnOpaquePageCoversIsNotDrawn) {
     SceneObject& front = support::Build(R"({"position": [0, 0, -20], "layer": "UI",
         "Camera": {"orthographic": true, "orthographicSize": 9.6, "depth": 1, "layers": ["UI"]}})");
@@ -238,6 +239,10 @@ TEST_F(Painting, WhatAnOpaquePageCoversIsNotDrawn) {
         return worldDrawn > before;
     };
 
+    EXPECT_TRUE(shows("00f")) << "looked at while no model has been drawn";
+    SceneObject& block = AddBlock({3, -6, 5}, "#0f0");
+    EXPECT_TRUE(shows("00f")) << "a model is drawn behind the page, unseen";
+    block.SetActive(false);
     EXPECT_FALSE(shows("00f")) << "plain";
     page.style.texture = opaque.get();
     EXPECT_FALSE(shows("00f")) << "an opaque picture";

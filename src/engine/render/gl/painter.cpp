@@ -187,11 +187,20 @@ Painter::~Painter() = default;
 
 // Behind a full-screen page the world costs nothing. A picture that had depths keeps them while a page hides the
 // world, so that the page's edges stay as they are when it comes and goes; a page that is there from the first
-// picture, the loading screen, is drawn flat until the world shows.
+// picture, the loading screen, is drawn flat until the world holds models.
 void Painter::DrawScene(glm::ivec2 size) {
     const std::vector<Camera*> cameras = Camera::All();
-    const std::deque<DrawList> lists = CollectUnhidden(cameras);
-    const bool hides = lists.size() < cameras.size();
+    std::deque<DrawList> lists = CollectUnhidden(cameras);
+    bool hides = lists.size() < cameras.size();
+    if (hides && !_graphics->hadDepths) {
+        // Until models have been drawn, those that a page hides, such as the first level behind the loading screen,
+        // are drawn behind it: the driver readies its programs for them then, and not as the page begins to go.
+        std::deque<DrawList> all = CollectAll(cameras);
+        if (std::ranges::any_of(all, HasModels)) {
+            lists = std::move(all);
+            hides = false;
+        }
+    }
     Start(size, std::ranges::any_of(lists, NeedsDepths) || (hides && _graphics->hadDepths));
     std::vector<const Texture*> textures;
     for (const DrawList& list : lists)

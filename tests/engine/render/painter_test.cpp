@@ -149,6 +149,7 @@ TEST_F(Painting, ManyNewPicturesInOneFrameShowEachItsOwn) {
         for (size_t p = 0; p < pixels.size(); p += 4)
             for (int c = 0; c < 4; ++c) pixels[p + c] = static_cast<uint8_t>(255 * colors[i].ToVec4()[c]);
     }
+    textures.push_back(std::make_shared<Texture>(8, 0));  // one that has no picture yet comes to no harm
     AddSketch().draw = [&](DrawList& list) {
         for (size_t i = 0; i < textures.size(); ++i) {
             const float left = -5 + 1.4f * static_cast<float>(i);
@@ -158,7 +159,7 @@ TEST_F(Painting, ManyNewPicturesInOneFrameShowEachItsOwn) {
     const auto shown = [&] {
         const Texture picture = Picture();
         std::vector<std::string> all;
-        for (size_t i = 0; i < textures.size(); ++i) {
+        for (size_t i = 0; i < std::size(colors); ++i) {
             const glm::ivec2 pixel = Vec2(kSize) / 2.0f + Vec2(-4.5f + 1.4f * static_cast<float>(i), 0) * Vec2(10, -10);
             const auto rgb = picture.Pixels().subspan((pixel.y * kSize.x + pixel.x) * 4, 3);
             all.push_back(fmt::format("{:x}{:x}{:x}", rgb[0] / 16, rgb[1] / 16, rgb[2] / 16));

@@ -34,15 +34,18 @@ void Premultiply(std::span<uint8_t> pixels) {
         for (size_t k = i; k < i + 3; ++k) pixels[k] = static_cast<uint8_t>((pixels[k] * pixels[i + 3] + 127) / 255);
 }
 
-int LevelCount(const Texture& texture) {
-    // Smaller mipmaps of an atlas would run its glyphs together.
-    const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
-    const auto longest = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
-    return 1 + std::min(coverage ? 1 : 4, static_cast<int>(std::bit_width(longest)) - 1);
-}
-
 bool IsCoverage(const Texture& texture) {
     return texture.PixelFormat() == Texture::Format::Coverage;
+}
+
+int LevelCount(const Texture& texture) {
+    // Smaller mipmaps of an atlas would run its glyphs together.
+    const auto longest = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+    return 1 + std::min(IsCoverage(texture) ? 1 : 4, static_cast<int>(std::bit_width(longest)) - 1);
+}
+
+bool IsEmpty(const Texture& texture) {
+    return texture.Width() == 0 || texture.Height() == 0;
 }
 
 // The mipmaps are made here rather than by the driver, which in software builds a program for each size and format
@@ -65,7 +68,7 @@ void Upload(const Texture& texture, std::optional<Uploads::Levels> levels) {
     const bool coverage = IsCoverage(texture);
     int width = texture.Width();
     int height = texture.Height();
-    if (width == 0 || height == 0) return;  // nothing to draw, like a texture never given a picture
+    if (IsEmpty(texture)) return;  // nothing to draw, like a texture never given a picture
     const int count = LevelCount(texture);
     glTexStorage2D(GL_TEXTURE_2D, count, coverage ? GL_R8 : GL_RGBA8, width, height);
     if (!coverage && !levels) levels = MakeLevels(texture);
@@ -168,7 +171,7 @@ bool Uploads::IsCurrent(const Texture& texture) const {
 void Uploads::Prepare(std::span<const Texture* const> textures) {
     std::vector<const Texture*> due;
     for (const Texture* texture : textures)
-        if (!IsCoverage(*texture) && texture->Width() > 0 && !IsCurrent(*texture) && !_prepared.contains(texture) &&
+        if (!IsCoverage(*texture) && !IsEmpty(*texture) && !IsCurrent(*texture) && !_prepared.contains(texture) &&
             std::ranges::find(due, texture) == due.end())
             due.push_back(texture);
     if (due.size() < 2) return;

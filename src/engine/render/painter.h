@@ -28,7 +28,9 @@ public:
     ~Painter();
 
     // Starts a picture of that many pixels and draws every running camera into it, but none that a later one hides.
-    void DrawScene(glm::ivec2 size);
+    // A picture that `fillsWindow` and needs no depths, such as the loading screen, is drawn straight into the
+    // window, which leaves Present nothing to copy.
+    void DrawScene(glm::ivec2 size, bool fillsWindow = false);
 
     // Starts a black picture.
     void Begin(glm::ivec2 size);
@@ -41,7 +43,7 @@ public:
     Texture ReadPicture();
 
 private:
-    void Start(glm::ivec2 size, bool withDepths);
+    void Start(glm::ivec2 size, bool withDepths, bool intoWindow = false);
 
     struct Graphics;
     std::unique_ptr<Graphics> _graphics;

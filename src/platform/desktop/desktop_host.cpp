@@ -69,7 +69,7 @@ void DesktopHost::RestInBackground() {
 
 void DesktopHost::Draw() {
     const Letterbox picture = _window.Picture();
-    _painter.DrawScene(picture.size);
+    _painter.DrawScene(picture.size, picture.FillsWindow());
     _painter.Present(picture.corner);
     _window.Show();
     PictureShown.Raise(picture.size);

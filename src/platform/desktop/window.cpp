@@ -77,7 +77,7 @@ void FollowTextFocus() {
 
 }  // namespace
 
-Letterbox::Letterbox(Vec2 screenSize, glm::ivec2 windowSize) : screen(screenSize) {
+Letterbox::Letterbox(Vec2 screenSize, glm::ivec2 windowSize) : screen(screenSize), window(windowSize) {
     const Vec2 scale = Vec2(windowSize) / screen;
     size = glm::max(glm::ivec2(glm::round(screen * std::min(scale.x, scale.y))), 1);
     corner = (windowSize - size) / 2;

@@ -16,8 +16,11 @@ struct Letterbox {
 
     // From the window's top-left corner to logical pixels from the screen's bottom-left one.
     engine::Vec2 ToScreen(engine::Vec2 windowPoint) const;
+    // No bars: the picture is the window.
+    bool FillsWindow() const { return size == window; }
 
     engine::Vec2 screen;
+    glm::ivec2 window;
     glm::ivec2 size;
     glm::ivec2 corner;
 };

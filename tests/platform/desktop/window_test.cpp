@@ -179,14 +179,18 @@ TEST_F(Desktop, TheGameStartsFromAnyFolderTakesAClickAndEndsWellWhenInterrupted)
         << "the answer was saved on the way out";
 }
 
+// A flat page is drawn straight into a window that it fills, and through the window copy into one with bars.
 TEST_F(Desktop, AClickInTheProgramsWindowPressesAButton) {
     InstallWithScene(R"({"Canvas": {}, "children": [
         {"RectTransform": {"anchor": "top", "height": 400}, "Image": {"color": "#f00"}, "Button": {"onClick": "Done:Show"}},
         {"name": "Done", "active": false, "Image": {"color": "#0f0"}}]})");
     Process game(GameCommand());
     ASSERT_TRUE(Eventually([&] { return Pixel(400, 50) == 0xff0000; })) << folder.Read("errors");
+    EXPECT_EQ(Pixel(400, 300), 0u);
     Do("mousemove 400 50 click 1");
     EXPECT_TRUE(Eventually([&] { return Pixel(400, 300) == 0x00ff00; }));
+    DoToWindow("windowmove %1 0 0 windowsize %1 800 400");
+    EXPECT_TRUE(Eventually([&] { return Pixel(100, 200) == 0 && Pixel(400, 390) == 0x00ff00; })) << "letterboxed";
     EXPECT_EQ(game.Stop(SIGTERM), 0) << folder.Read("errors");
 }
 

@@ -188,7 +188,7 @@ Painter::~Painter() = default;
 // Behind a full-screen page the world costs nothing. A picture that had depths keeps them while a page hides the
 // world, so that the page's edges stay as they are when it comes and goes; a page that is there from the first
 // picture, the loading screen, is drawn flat until the world holds models.
-void Painter::DrawScene(glm::ivec2 size) {
+void Painter::DrawScene(glm::ivec2 size, bool fillsWindow) {
     const std::vector<Camera*> cameras = Camera::All();
     std::deque<DrawList> lists = CollectUnhidden(cameras);
     bool hides = lists.size() < cameras.size();
@@ -201,7 +201,7 @@ void Painter::DrawScene(glm::ivec2 size) {
             hides = false;
         }
     }
-    Start(size, std::ranges::any_of(lists, NeedsDepths) || (hides && _graphics->hadDepths));
+    Start(size, std::ranges::any_of(lists, NeedsDepths) || (hides && _graphics->hadDepths), fillsWindow);
     std::vector<const Texture*> textures;
     for (const DrawList& list : lists)
         for (const DrawList::Item& item : list.Items())
@@ -215,12 +215,12 @@ void Painter::Begin(glm::ivec2 size) {
     Start(size, true);
 }
 
-void Painter::Start(glm::ivec2 size, bool withDepths) {
+void Painter::Start(glm::ivec2 size, bool withDepths, bool intoWindow) {
     Graphics& graphics = *_graphics;
     graphics.uploads.Sweep();
     if (!graphics.target || graphics.target->Size() != size)
         graphics.target.emplace(size, graphics.quality == EQuality::High);
-    graphics.target->Start(withDepths);
+    graphics.target->Start(withDepths, intoWindow);
     graphics.hadDepths = withDepths;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);

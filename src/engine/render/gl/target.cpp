@@ -43,19 +43,25 @@ Target::Samples::Samples(glm::ivec2 size) {
 Target::Target(glm::ivec2 size, bool multisampled)
     : _size(size), _multisampled(multisampled), _picture(size, !multisampled) {}
 
-void Target::Start(bool withDepths) {
+void Target::Start(bool withDepths, bool intoWindow) {
+    _intoWindow = intoWindow && !withDepths;
     _drawsSamples = _multisampled && withDepths;
     if (_drawsSamples && !_samples) _samples.emplace(_size);
     Bind();
 }
 
 void Target::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _drawsSamples ? _samples->framebuffer : _picture.framebuffer);
+    GLuint framebuffer = _drawsSamples ? _samples->framebuffer : _picture.framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, _intoWindow ? 0 : framebuffer);
     glViewport(0, 0, _size.x, _size.y);
 }
 
 void Target::Resolve() const {
     glDisable(GL_SCISSOR_TEST);
+    if (_intoWindow) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        return;
+    }
     if (_drawsSamples) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _picture.framebuffer);
@@ -65,6 +71,7 @@ void Target::Resolve() const {
 }
 
 void Target::CopyToWindow(glm::ivec2 corner) const {
+    if (_intoWindow) return;
     Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);

@@ -11,15 +11,16 @@ namespace engine::gl {
 
 // The picture being drawn. A multisampled target draws a picture with depths, models or a world in its multisampled
 // buffers, which it makes when they are first wanted, and a flat one, such as a loading screen, straight into its
-// plain picture: that spares the resolving, which the first time costs a software driver a tenth of a second.
+// plain picture, or into the window itself when it fills it: that spares the resolving, which the first time costs a
+// software driver a tenth of a second, and the window copy, whose first draw costs it a twentieth.
 class Target {
 public:
     // Throws a GraphicsError when the context cannot hold it.
     Target(glm::ivec2 size, bool multisampled);
 
     glm::ivec2 Size() const { return _size; }
-    // Starts a picture; without depths it has neither depth buffer nor multisampling.
-    void Start(bool withDepths);
+    // Starts a picture; without depths it has neither depth buffer nor multisampling, and may go `intoWindow`.
+    void Start(bool withDepths, bool intoWindow = false);
     void Bind() const;
     void CopyToWindow(glm::ivec2 corner) const;
     Texture Read() const;
@@ -49,6 +50,7 @@ private:
     Picture _picture;
     std::optional<Samples> _samples;
     bool _drawsSamples = false;
+    bool _intoWindow = false;  // the picture being drawn
     // A draw of its own, not a blit: the software driver's first blit costs it a twentieth of a second.
     Program _copy{"copy"};
     VertexArrayHandle _noVertices;

@@ -23,6 +23,7 @@ public:
     ~Game();
 
     void RunFrame() { _engine.RunFrame(); }
+    void RunIdle(std::chrono::steady_clock::time_point until) { _engine.RunIdle(until); }
 
 private:
     engine::Engine _engine;

@@ -58,15 +58,17 @@ void Play(app::LaunchOptions options, engine::EQuality quality, bool traceStart)
     // the game has started, unless the player answers a question on the way, such as the terms.
     engine::Audio::OpenDeviceWhenFirstHeard();
     bool soundCardOpen = false;
-    host.Run([&] {
-        game.RunFrame();
-        if (trace) trace->AfterFrame();
-        // Before the first picture of the world, which is slow already.
-        if (!soundCardOpen && IsSceneStarted()) {
-            engine::Audio::OpenDevice();
-            soundCardOpen = true;
-        }
-    });
+    host.Run(
+        [&] {
+            game.RunFrame();
+            if (trace) trace->AfterFrame();
+            // Before the first picture of the world, which is slow already.
+            if (!soundCardOpen && IsSceneStarted()) {
+                engine::Audio::OpenDevice();
+                soundCardOpen = true;
+            }
+        },
+        [&](auto until) { game.RunIdle(until); });
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ void Engine::Run(EPhase phase) {
     for (size_t i = 0; i < _systems.size(); ++i) Guarded([&] { _systems[i]->Run(phase); });
 }
 
+void Engine::RunIdle(std::chrono::steady_clock::time_point until) {
+    for (bool left = true; left && std::chrono::steady_clock::now() < until;) {
+        left = false;
+        for (size_t i = 0; i < _systems.size(); ++i) Guarded([&] { left = _systems[i]->RunIdle() || left; });
+    }
+}
+
 void Engine::RunFrame() {
     Time::BeginFrame();
     Input::BeginFrame();

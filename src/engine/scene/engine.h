@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,6 +28,8 @@ class System : public Owner {
 public:
     // Called for every phase of every frame.
     virtual void Run(EPhase) {}
+    // Does a little of the work that can wait, and says whether some is left.
+    virtual bool RunIdle() { return false; }
 };
 
 struct EngineOptions {
@@ -55,6 +58,9 @@ public:
 
     // Exactly 1/60 s.
     void RunFrame();
+    // Spends time that a host has to spare before its next frame on the systems' work that can wait, until `until`
+    // or until none is left. Nothing that it does shows in a frame, so a host without time to spare need not call it.
+    void RunIdle(std::chrono::steady_clock::time_point until);
 
 private:
     engine::System& AddSystem(std::unique_ptr<engine::System> system);

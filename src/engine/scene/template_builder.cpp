@@ -1,6 +1,7 @@
 #include "engine/scene/template_builder.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/template_warming.h"
 
 namespace engine {
 
@@ -103,6 +104,14 @@ SceneObject& Clone(const SceneObject& original, SceneObject* parent) {
     clone.SetLocalScale(original._scale);
     builder.Inject(Engine::CurrentScene().CurrentScope());
     return builder.Activate(parent);
+}
+
+void TemplateWarming::Run(EPhase phase) {
+    constexpr std::chrono::microseconds kEachFrame{400};
+    if (phase != EPhase::Sound) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (_warmer.Step() && std::chrono::steady_clock::now() - start < kEachFrame) {
+    }
 }
 
 void TemplateWarmer::Add(const Template& source) {

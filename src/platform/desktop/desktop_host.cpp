@@ -14,6 +14,8 @@ using engine::Time;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int64_t kWallClockDriftMilliseconds = 2000;
+// What a piece of idle work may take beyond the time it was given: it is finished once started.
+constexpr std::chrono::milliseconds kIdleOverrun{2};
 
 // The engine's wall clock runs with its frames. It misses a suspended machine and a clock that was set.
 void FollowSystemClock() {
@@ -36,24 +38,29 @@ engine::DateTime DesktopHost::SystemClock() {
     return engine::DateTime::FromUnixMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-void DesktopHost::Run(const std::function<void()>& runFrame) {
+void DesktopHost::Run(const std::function<void()>& runFrame,
+                      const std::function<void(Clock::time_point until)>& runIdle) {
     // The first frame is due at once, so that the first picture does not wait a frame's time for it.
     _lastReading = Clock::now() - std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Time::kFramesPerSecond));
     while (!Application::IsQuitRequested()) {
         _window.TakeEvents(false);
         if (_window.IsClosed()) return;
-        _window.IsInForeground() ? Play(runFrame) : RestInBackground();
+        _window.IsInForeground() ? Play(runFrame, runIdle) : RestInBackground();
     }
 }
 
-void DesktopHost::Play(const std::function<void()>& runFrame) {
+void DesktopHost::Play(const std::function<void()>& runFrame,
+                       const std::function<void(Clock::time_point until)>& runIdle) {
     const FramePacer::Due due = _pacer.Advance(TakeElapsedSeconds());
     Time::SkipRealTime(due.lostSeconds);
     for (int i = 0; i < due.frames && !Application::IsQuitRequested(); ++i) runFrame();
     FollowSystemClock();
     if (due.frames > 0) Draw();
     // Vertical sync may be refused, so the wait for the next frame is our own.
-    std::this_thread::sleep_until(_lastReading + Seconds(_pacer.SecondsUntil(FramesPerPicture())));
+    const Clock::time_point next =
+        _lastReading + std::chrono::duration_cast<Clock::duration>(Seconds(_pacer.SecondsUntil(FramesPerPicture())));
+    if (runIdle) runIdle(next - kIdleOverrun);
+    std::this_thread::sleep_until(next);
 }
 
 void DesktopHost::RestInBackground() {

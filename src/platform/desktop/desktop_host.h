@@ -19,15 +19,17 @@ public:
 
     static engine::DateTime SystemClock();
 
-    // Until the window is closed or the game asks to quit.
-    void Run(const std::function<void()>& runFrame);
+    // Until the window is closed or the game asks to quit. Until a frame is due, `runIdle` may have the time.
+    void Run(const std::function<void()>& runFrame,
+             const std::function<void(std::chrono::steady_clock::time_point until)>& runIdle = {});
 
     engine::Event<glm::ivec2> PictureShown;  // with its size in pixels
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    void Play(const std::function<void()>& runFrame);
+    void Play(const std::function<void()>& runFrame,
+              const std::function<void(std::chrono::steady_clock::time_point until)>& runIdle);
     void RestInBackground();
     void Draw();
     double TakeElapsedSeconds();

@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/blueprint.h"
+#include "engine/scene/template_warming.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -166,6 +167,31 @@ TEST_F(MeshRecipes, AWarmedTemplateKeepsItsMeshesForItsFirstInstance) {
     for (const auto& renderer : lamp.FindAllInChildren<MeshRenderer>()) meshes.push_back(renderer->GetMesh().get());
     EXPECT_THAT(meshes, testing::UnorderedElementsAreArray(warmed));
     EXPECT_THROW(Instantiate(Template("broken")), AssetError);  // reported where it is built, as before
+}
+
+// The game's warmer reads a little at the end of each frame, and the rest in the time that a host has to spare.
+TEST_F(MeshRecipes, TheWarmingReadsAPieceEachFrameAndTheRestWhenTheHostIsIdle) {
+    const auto parsed = [](const std::string& name) {
+        std::vector<bool> made;
+        for (const auto& piece : Blueprint::Load(name)->children)
+            made.push_back(piece->components.at(0).values.at(0)->parsed.has_value());
+        return made;
+    };
+    std::string lamp = R"({"children": [)";
+    for (int i = 0; i < 400; ++i)
+        lamp += fmt::format(R"({}{{"MeshRenderer": {{"mesh": {{"sphere": {}}}}}}})", i ? "," : "", 1 + i);
+    Assets::Provide("lamp", lamp + "]}");
+    Assets::Provide("chair", R"({"children": [{"MeshRenderer": {"mesh": {"box": 1}}}]})");
+    Engine::System<TemplateWarming>().Add(Template("lamp"));
+    Engine::System<TemplateWarming>().Add(Template("chair"));
+    support::RunFrames(3);
+    const std::vector<bool> afterAFewFrames = parsed("lamp");
+    EXPECT_TRUE(afterAFewFrames.front());
+    EXPECT_FALSE(afterAFewFrames.back()) << "three frames give it about a millisecond";
+    EXPECT_THAT(parsed("chair"), testing::ElementsAre(false));
+    runtime.RunIdle(std::chrono::steady_clock::now() + std::chrono::hours(1));
+    EXPECT_THAT(parsed("lamp"), testing::Each(true));
+    EXPECT_THAT(parsed("chair"), testing::ElementsAre(true));
 }
 
 TEST_F(MeshRecipes, SaysWhatIsWrongAndWhere) {

@@ -188,4 +188,37 @@ TEST_F(SceneTest, ABrokenTemplateNamesItsFileAndPlaceAndLeavesNothing) {
     }
 }
 
+// Work that can wait runs in the time that a host gives it: until the time is up or none is left, and a system that
+// fails is reported and stops no other.
+TEST_F(SceneTest, IdleTimeGoesToTheSystemsWorkThatCanWait) {
+    struct Chores : System {
+        bool RunIdle() override {
+            if (broken) throw std::runtime_error("broken chore");
+            return --left > 0;
+        }
+        int left = 3;
+        bool broken = false;
+    };
+    struct Broken : Chores {};
+    using Clock = std::chrono::steady_clock;
+    Chores& chores = Engine::System<Chores>();
+    runtime.RunIdle(Clock::now() + std::chrono::hours(1));  // comes back when none is left
+    EXPECT_EQ(chores.left, 0);
+
+    chores.left = 1'000'000'000;
+    runtime.RunIdle(Clock::now());
+    EXPECT_EQ(chores.left, 1'000'000'000) << "no time, no work";
+    const Clock::time_point start = Clock::now();
+    runtime.RunIdle(start + std::chrono::milliseconds(20));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(20));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_LT(chores.left, 1'000'000'000);
+
+    Engine::System<Broken>().broken = true;
+    chores.left = 2;
+    runtime.RunIdle(Clock::now() + std::chrono::milliseconds(50));
+    EXPECT_EQ(chores.left, 0);
+    EXPECT_THAT(errors.Take(), testing::Contains(testing::HasSubstr("broken chore")));
+}
+
 }  // namespace

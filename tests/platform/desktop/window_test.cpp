@@ -155,9 +155,15 @@ TEST_F(Desktop, TheWindowShowsTheSceneTakesClicksAndKeysAndPausesWithoutTheFocus
         EXPECT_TRUE(Eventually([&] { return pauses == 2; }));
         Do("key Escape");
     });
-    host.Run([&] { runtime.RunFrame(); });
+    int frames = 0, idles = 0;
+    host.Run([&] { runtime.RunFrame(), ++frames; },
+             [&](std::chrono::steady_clock::time_point until) {
+                 EXPECT_LT(until, std::chrono::steady_clock::now() + 20ms) << "within a frame or two";
+                 ++idles;
+             });
     player.join();
 
+    EXPECT_GT(idles, frames / 4) << "time to spare between pictures goes to the game";
     EXPECT_EQ(target.presses, 1) << "the bars beside the picture take no clicks";
     ASSERT_EQ(framesAtPause.size(), 2u);
     EXPECT_EQ(framesAtPause[0], framesAtPause[1]);

@@ -33,6 +33,13 @@ void EndlessWorld::Begin(RoomChain& chain) {
     for (int i = 1; i < startEndlessRooms; ++i) AppendRoom(chain, PickRoom(&RoomDef::CanBeSpawnRoom));
 }
 
+std::vector<Template> EndlessWorld::FixedStart() const {
+    if (!tutorial->IsEndlessTutorialActive()) return {};
+    std::vector<Template> rooms{_world->Settings().Get(tutorial->FirstWorld()).emptyRoom};
+    std::ranges::copy(tutorial->RoomsLeft(), std::back_inserter(rooms));
+    return rooms;
+}
+
 // A tutorial that is long enough holds one milestone.
 bool EndlessWorld::TryAddEndlessTutorial(RoomChain& chain) {
     tutorial->SetCheckpoints({});

@@ -1,8 +1,7 @@
 #include "game/play/world/world_control.h"
 
-#include <chrono>
-
 #include "engine/scene/registry.h"
+#include "engine/scene/template_warming.h"
 #include "game/data/i_analytics_controller.h"
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
@@ -16,8 +15,10 @@ namespace game {
 namespace {
 
 constexpr float kTitleAheadOfSpawn = 1;
-// Of each frame's processor time, what reading ahead may take; a piece that it starts is finished.
-constexpr std::chrono::microseconds kWarmingPerFrame{400};
+
+void Warm(const Template& source) {
+    Engine::System<TemplateWarming>().Add(source);
+}
 
 const Registered<WorldControl> registered;
 
@@ -132,16 +133,22 @@ void WorldControl::WarmWhatMayComeNext() {
         worlds.emplace(worlds.begin(), nextWorld, progress.GetWorldProgress(nextWorld));
     for (const auto& [world, level] : worlds) {
         const WorldData& data = Settings().Get(world);
-        if (level < data.regularRooms.Count()) _warmer.Add(data.regularRooms.roomTemplates.at(level));
+        if (level < data.regularRooms.Count()) Warm(data.regularRooms.roomTemplates.at(level));
     }
     for (const auto& [world, level] : worlds)
-        for (const Template& room : Settings().Get(world).randomRooms.roomTemplates) _warmer.Add(room);
+        for (const Template& room : Settings().Get(world).randomRooms.roomTemplates) Warm(room);
 }
 
+// As soon as the record is known, while the start's last steps wait for their answers: the endless tutorial's rooms
+// and the room of the level that the player is on.
 void WorldControl::OnFrame() {
-    const auto start = std::chrono::steady_clock::now();
-    while (_warmer.Step() && std::chrono::steady_clock::now() - start < kWarmingPerFrame) {
-    }
+    if (_startWarmed || !_gameDataService->HasData()) return;
+    _startWarmed = true;
+    for (const Template& room : endless->FixedStart()) Warm(room);
+    const WorldType world = GetWorldTypeByLevelIndex(_gameDataService->PlayerProgressService().TotalProgress());
+    const RoomsList& levels = Settings().Get(world).regularRooms;
+    const int level = _gameDataService->PlayerProgressService().GetWorldProgress(world);
+    if (level < levels.Count()) Warm(levels.roomTemplates.at(level));
 }
 
 void WorldControl::EndlessTrigger() {

@@ -110,7 +110,7 @@ private:
     IPlayUI* _ui = nullptr;
 
     RoomChain _chain;
-    TemplateWarmer _warmer;  // a piece a frame, so that the next level or room is quick to build
+    bool _startWarmed = false;
     std::map<WorldType, RandomLevelTable> _randomLevels;
     ChallengeData _challengeData;
     SceneType _currentSceneType = SceneType::Regular;

@@ -70,7 +70,7 @@ void Target::Resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture.framebuffer);
 }
 
-void Target::CopyToWindow(glm::ivec2 corner) const {
+void Target::CopyToWindow(glm::ivec2 corner) {
     if (_intoWindow) return;
     Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -81,9 +81,10 @@ void Target::CopyToWindow(glm::ivec2 corner) const {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    _copy.Use();
-    _copy.Set("uCorner", Vec2(corner));
-    _copy.SetTextureUnit("uPicture", 0);
+    if (!_copy) _copy.emplace("copy");
+    _copy->Use();
+    _copy->Set("uCorner", Vec2(corner));
+    _copy->SetTextureUnit("uPicture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _picture.colors);
     glBindSampler(0, 0);

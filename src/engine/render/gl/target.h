@@ -22,7 +22,7 @@ public:
     // Starts a picture; without depths it has neither depth buffer nor multisampling, and may go `intoWindow`.
     void Start(bool withDepths, bool intoWindow = false);
     void Bind() const;
-    void CopyToWindow(glm::ivec2 corner) const;
+    void CopyToWindow(glm::ivec2 corner);
     Texture Read() const;
 
 private:
@@ -51,8 +51,9 @@ private:
     std::optional<Samples> _samples;
     bool _drawsSamples = false;
     bool _intoWindow = false;  // the picture being drawn
-    // A draw of its own, not a blit: the software driver's first blit costs it a twentieth of a second.
-    Program _copy{"copy"};
+    // A draw of its own, not a blit: the software driver's first blit costs it a twentieth of a second. Made when
+    // first wanted, since the first pictures go straight into the window.
+    std::optional<Program> _copy;
     VertexArrayHandle _noVertices;
 };
 

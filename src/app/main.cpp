@@ -45,13 +45,16 @@ private:
 };
 
 void Play(app::LaunchOptions options, engine::EQuality quality, bool traceStart) {
-    // The window comes first: on a machine that cannot show the game, nothing is touched.
-    platform::DesktopHost host({options.engine.screenWidth, options.engine.screenHeight}, quality);
-    if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     options.opensLinks = true;
     options.engine.seed = std::random_device()();
     options.engine.wallClock = platform::DesktopHost::SystemClock();
-    app::Game game(options);
+    // The window comes first: on a machine that cannot show the game, nothing is touched. The game is then read while
+    // the painter compiles its programs.
+    std::optional<app::Game> game;
+    platform::DesktopHost host({options.engine.screenWidth, options.engine.screenHeight}, quality, [&] {
+        if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+        game.emplace(options);
+    });
     std::optional<StartTrace> trace;
     if (traceStart) trace.emplace(host);
     // Opening the sound card can take a tenth of a second, which the start need not wait for: nothing is heard before
@@ -60,7 +63,7 @@ void Play(app::LaunchOptions options, engine::EQuality quality, bool traceStart)
     bool soundCardOpen = false;
     host.Run(
         [&] {
-            game.RunFrame();
+            game->RunFrame();
             if (trace) trace->AfterFrame();
             // Before the first picture of the world, which is slow already.
             if (!soundCardOpen && IsSceneStarted()) {
@@ -68,7 +71,7 @@ void Play(app::LaunchOptions options, engine::EQuality quality, bool traceStart)
                 soundCardOpen = true;
             }
         },
-        [&](auto until) { game.RunIdle(until); });
+        [&](auto until) { game->RunIdle(until); });
 }
 
 }  // namespace

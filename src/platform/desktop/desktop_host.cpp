@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_host.h"
 
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -31,7 +32,13 @@ int FramesPerPicture() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(engine::Vec2 screenSize, engine::EQuality quality) : _window(screenSize), _painter(quality) {}
+DesktopHost::DesktopHost(engine::Vec2 screenSize, engine::EQuality quality, const std::function<void()>& alongside)
+    : _window(screenSize) {
+    std::future<void> other;
+    if (alongside) other = std::async(std::launch::async, alongside);
+    _painter.emplace(quality);
+    if (other.valid()) other.get();
+}
 
 engine::DateTime DesktopHost::SystemClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -76,8 +83,8 @@ void DesktopHost::RestInBackground() {
 
 void DesktopHost::Draw() {
     const Letterbox picture = _window.Picture();
-    _painter.DrawScene(picture.size, picture.FillsWindow());
-    _painter.Present(picture.corner);
+    _painter->DrawScene(picture.size, picture.FillsWindow());
+    _painter->Present(picture.corner);
     _window.Show();
     PictureShown.Raise(picture.size);
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
@@ -14,8 +15,9 @@ namespace platform {
 // Plays a game in a window, in real time. Without the focus the game is in the background and the host sleeps.
 class DesktopHost {
 public:
-    // Opens the window. Throws an engine::GraphicsError.
-    DesktopHost(engine::Vec2 screenSize, engine::EQuality quality);
+    // Opens the window, then readies the painter while `alongside` runs on another thread, which may read the assets
+    // but must leave the window and the drawing alone. Throws an engine::GraphicsError, or what `alongside` threw.
+    DesktopHost(engine::Vec2 screenSize, engine::EQuality quality, const std::function<void()>& alongside = {});
 
     static engine::DateTime SystemClock();
 
@@ -35,7 +37,7 @@ private:
     double TakeElapsedSeconds();
 
     Window _window;
-    engine::Painter _painter;
+    std::optional<engine::Painter> _painter;
     FramePacer _pacer;
     Clock::time_point _lastReading;
 };

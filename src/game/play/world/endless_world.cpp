@@ -34,7 +34,7 @@ void EndlessWorld::Begin(RoomChain& chain) {
 }
 
 std::vector<Template> EndlessWorld::FixedStart() const {
-    if (!tutorial->IsEndlessTutorialActive()) return {};
+    if (!tutorial->IsEndlessTutorialActive()) return {_world->Settings().Get(_world->CurrentWorld).emptyRoom};
     std::vector<Template> rooms{_world->Settings().Get(tutorial->FirstWorld()).emptyRoom};
     std::ranges::copy(tutorial->RoomsLeft(), std::back_inserter(rooms));
     return rooms;

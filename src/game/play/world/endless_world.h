@@ -24,7 +24,7 @@ public:
     void Construct(WorldControl& world, IMilestoneService& milestones, EndlessMilestoneSettings& milestoneSettings);
 
     void Begin(RoomChain& chain);  // which is empty
-    // The rooms that Begin would add first whatever the dice say: those of the tutorial, when it is on.
+    // The rooms that Begin would add first whatever the dice say: the empty room, then the tutorial's when it is on.
     std::vector<Template> FixedStart() const;
     void Grow(RoomChain& chain);
     void ClearWalls();

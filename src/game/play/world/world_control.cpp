@@ -139,12 +139,15 @@ void WorldControl::WarmWhatMayComeNext() {
         for (const Template& room : Settings().Get(world).randomRooms.roomTemplates) Warm(room);
 }
 
-// As soon as the record is known, while the start's last steps wait for their answers: the endless tutorial's rooms
-// and the room of the level that the player is on.
+// What the scene's first level will be built from, as soon as the record is known, while the start's last steps wait
+// for their answers: a new process starts in the endless run, a scene loaded again in the run's mode.
 void WorldControl::OnFrame() {
     if (_startWarmed || !_gameDataService->HasData()) return;
     _startWarmed = true;
-    for (const Template& room : endless->FixedStart()) Warm(room);
+    if (_run->IsMode(GameMode::Endless)) {
+        for (const Template& room : endless->FixedStart()) Warm(room);
+        return;
+    }
     const WorldType world = GetWorldTypeByLevelIndex(_gameDataService->PlayerProgressService().TotalProgress());
     const RoomsList& levels = Settings().Get(world).regularRooms;
     const int level = _gameDataService->PlayerProgressService().GetWorldProgress(world);

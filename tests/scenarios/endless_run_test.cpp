@@ -6,6 +6,8 @@
 #include "game/data/i_endless_mode.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/play/milestones/milestone_service.h"
+#include "game/play/world/endless_world.h"
+#include "game/play/world/room_def.h"
 #include "support/play_test.h"
 
 namespace {
@@ -176,6 +178,15 @@ TEST_F(EndlessRun, TheTutorialSkipsTheRoomsPassedAndCountsOnlyEndlessLandings) {
         {"worldType": "House", "rooms": ["runway/attic"]}, {"worldType": "Park", "rooms": ["runway/lawn"]}]})");
     Launch();
     EXPECT_THAT(Rooms(), ElementsAre("empty", "attic", "lawn", "hall", "hall", "hall"));
+    // What the start reads ahead, before it builds the level.
+    const auto fixedStart = [this] {
+        std::vector<std::string> rooms;
+        for (const SceneObject* root : Engine::CurrentScene().Roots())
+            if (const auto* endless = root->FindInChildren<EndlessWorld>())
+                for (const Template& room : endless->FixedStart()) rooms.push_back(RoomDef::Of(room).Id());
+        return rooms;
+    };
+    EXPECT_THAT(fixedStart(), ElementsAre("empty", "attic", "lawn"));
     EXPECT_EQ(CameraName(), "ParkRig");
     PrepareLevel(2);
     RunTo(14);
@@ -189,6 +200,7 @@ TEST_F(EndlessRun, TheTutorialSkipsTheRoomsPassedAndCountsOnlyEndlessLandings) {
         Flow().PrepareSceneForEndless();
         EXPECT_EQ(Rooms().at(1), firstRoom);
     }
+    EXPECT_THAT(fixedStart(), ElementsAre("empty"));
 }
 
 TEST_F(EndlessRun, ALongTutorialHoldsAMilestoneRoom) {

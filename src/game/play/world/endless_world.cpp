@@ -40,6 +40,10 @@ std::vector<Template> EndlessWorld::FixedStart() const {
     return rooms;
 }
 
+std::vector<Template> EndlessWorld::SpawnRooms() const {
+    return AllowedRooms(&RoomDef::CanBeSpawnRoom);
+}
+
 // A tutorial that is long enough holds one milestone.
 bool EndlessWorld::TryAddEndlessTutorial(RoomChain& chain) {
     tutorial->SetCheckpoints({});
@@ -107,12 +111,17 @@ Template EndlessWorld::ResolveRandomRoomTemplate(const RoomChain& chain) const {
         [&](const RoomDef& room) { return !generationSettings->IsConnectionForbidden(previousId, room.Id()); });
 }
 
-// From the current world's random rooms; from all of them when none is allowed.
 Template EndlessWorld::PickRoom(const std::function<bool(const RoomDef&)>& isAllowed) const {
+    std::vector<Template> allowed = AllowedRooms(isAllowed);
+    return Random::Game().Pick(allowed);
+}
+
+// The current world's random rooms that are allowed; all of them when none is.
+std::vector<Template> EndlessWorld::AllowedRooms(const std::function<bool(const RoomDef&)>& isAllowed) const {
     const std::vector<Template>& all = _world->Settings().Get(_world->CurrentWorld).randomRooms.roomTemplates;
     std::vector<Template> allowed;
     std::ranges::copy_if(all, std::back_inserter(allowed), isAllowed, &RoomDef::Of);
-    return Random::Game().Pick(allowed.empty() ? all : allowed);
+    return allowed.empty() ? all : allowed;
 }
 
 void EndlessWorld::TryChangeWorldEndlss(const RoomDef& room) {

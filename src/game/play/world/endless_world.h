@@ -26,6 +26,8 @@ public:
     void Begin(RoomChain& chain);  // which is empty
     // The rooms that Begin would add first whatever the dice say: the empty room, then the tutorial's when it is on.
     std::vector<Template> FixedStart() const;
+    // Those among which it then picks the rest.
+    std::vector<Template> SpawnRooms() const;
     void Grow(RoomChain& chain);
     void ClearWalls();
 
@@ -38,6 +40,7 @@ private:
     RoomDef& AppendRoom(RoomChain& chain, const Template& room);
     Template ResolveRandomRoomTemplate(const RoomChain& chain) const;
     Template PickRoom(const std::function<bool(const RoomDef&)>& isAllowed) const;
+    std::vector<Template> AllowedRooms(const std::function<bool(const RoomDef&)>& isAllowed) const;
     void TryChangeWorldEndlss(const RoomDef& room);
     void TryPlaceWallBetweenWorlds(const RoomDef& previous, const RoomDef& next);
     void PlaceWall(Vec3 position);

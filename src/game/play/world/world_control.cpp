@@ -146,6 +146,7 @@ void WorldControl::OnFrame() {
     _startWarmed = true;
     if (_run->IsMode(GameMode::Endless)) {
         for (const Template& room : endless->FixedStart()) Warm(room);
+        for (const Template& room : endless->SpawnRooms()) Warm(room);
         return;
     }
     const WorldType world = GetWorldTypeByLevelIndex(_gameDataService->PlayerProgressService().TotalProgress());

@@ -15,6 +15,7 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(mixer REQUIRED SDL2_mixer)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libutf8proc)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)  # for the build's own pictures
 pkg_check_modules(curl REQUIRED libcurl)
 
 # SDL's feature macros add nothing to what the compiler defines, and would rule out the precompiled header.

@@ -1,6 +1,8 @@
 # What the build makes of assets/: a PNG of every SVG, and a copy of every installed font file that a font names.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+add_executable(unfilter tools/sprites/unfilter.cpp)
+target_link_libraries(unfilter PRIVATE PkgConfig::stb PkgConfig::zlib)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*.svg)
 set(pictures)
 foreach(drawing IN LISTS drawings)
@@ -10,7 +12,8 @@ foreach(drawing IN LISTS drawings)
     add_custom_command(
         OUTPUT ${UPRIGHT_GENERATED}/${picture}
         COMMAND ${RSVG_CONVERT} --output ${UPRIGHT_GENERATED}/${picture} ${PROJECT_SOURCE_DIR}/assets/${drawing}
-        DEPENDS assets/${drawing}
+        COMMAND unfilter ${UPRIGHT_GENERATED}/${picture}
+        DEPENDS assets/${drawing} unfilter
         COMMENT "Rasterising ${drawing}"
         VERBATIM)
     list(APPEND pictures ${UPRIGHT_GENERATED}/${picture})

@@ -41,18 +41,21 @@ Target::Samples::Samples(glm::ivec2 size) {
 }
 
 Target::Target(glm::ivec2 size, bool multisampled)
-    : _size(size), _multisampled(multisampled), _picture(size, !multisampled) {}
+    : _size(size), _multisampled(multisampled) {}
 
 void Target::Start(bool withDepths, bool intoWindow) {
     _intoWindow = intoWindow && !withDepths;
     _drawsSamples = _multisampled && withDepths;
     if (_drawsSamples && !_samples) _samples.emplace(_size);
+    if (!_intoWindow && !_picture) _picture.emplace(_size, !_multisampled);
     Bind();
 }
 
 void Target::Bind() const {
-    GLuint framebuffer = _drawsSamples ? _samples->framebuffer : _picture.framebuffer;
-    glBindFramebuffer(GL_FRAMEBUFFER, _intoWindow ? 0 : framebuffer);
+    if (_intoWindow)
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, _drawsSamples ? _samples->framebuffer : _picture->framebuffer);
     glViewport(0, 0, _size.x, _size.y);
 }
 
@@ -64,10 +67,10 @@ void Target::Resolve() const {
     }
     if (_drawsSamples) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _picture.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _picture->framebuffer);
         glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture->framebuffer);
 }
 
 void Target::CopyToWindow(glm::ivec2 corner) {
@@ -86,7 +89,7 @@ void Target::CopyToWindow(glm::ivec2 corner) {
     _copy->Set("uCorner", Vec2(corner));
     _copy->SetTextureUnit("uPicture", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _picture.colors);
+    glBindTexture(GL_TEXTURE_2D, _picture->colors);
     glBindSampler(0, 0);
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);

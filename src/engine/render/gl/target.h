@@ -15,11 +15,11 @@ namespace engine::gl {
 // software driver a tenth of a second, and the window copy, whose first draw costs it a twentieth.
 class Target {
 public:
-    // Throws a GraphicsError when the context cannot hold it.
     Target(glm::ivec2 size, bool multisampled);
 
     glm::ivec2 Size() const { return _size; }
-    // Starts a picture; without depths it has neither depth buffer nor multisampling, and may go `intoWindow`.
+    // Starts a picture; without depths it has neither depth buffer nor multisampling, and may go `intoWindow`. Throws a
+    // GraphicsError when the context cannot hold the buffers that it needs.
     void Start(bool withDepths, bool intoWindow = false);
     void Bind() const;
     void CopyToWindow(glm::ivec2 corner);
@@ -47,7 +47,7 @@ private:
 
     glm::ivec2 _size;
     bool _multisampled;
-    Picture _picture;
+    std::optional<Picture> _picture;  // made for the first picture that does not go straight into the window
     std::optional<Samples> _samples;
     bool _drawsSamples = false;
     bool _intoWindow = false;  // the picture being drawn

@@ -15,8 +15,9 @@ using engine::Time;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int64_t kWallClockDriftMilliseconds = 2000;
-// What a piece of idle work may take beyond the time it was given: it is finished once started.
-constexpr std::chrono::milliseconds kIdleOverrun{2};
+// What a piece of idle work may take beyond the time it was given: it is finished once started, and few take more
+// than a third of this.
+constexpr std::chrono::milliseconds kIdleOverrun{1};
 
 // The engine's wall clock runs with its frames. It misses a suspended machine and a clock that was set.
 void FollowSystemClock() {

@@ -40,8 +40,7 @@ Target::Samples::Samples(glm::ivec2 size) {
     CheckComplete(size);
 }
 
-Target::Target(glm::ivec2 size, bool multisampled)
-    : _size(size), _multisampled(multisampled) {}
+Target::Target(glm::ivec2 size, bool multisampled) : _size(size), _multisampled(multisampled) {}
 
 void Target::Start(bool withDepths, bool intoWindow) {
     _intoWindow = intoWindow && !withDepths;

@@ -1,6 +1,6 @@
 #include "platform/desktop/desktop_host.h"
 
-#include <future>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -19,6 +19,8 @@ constexpr int64_t kWallClockDriftMilliseconds = 2000;
 // than a third of this.
 constexpr std::chrono::milliseconds kIdleOverrun{1};
 
+void* volatile heapClaim = nullptr;  // read by nobody, so that the allocation that claims a heap is not left out
+
 // The engine's wall clock runs with its frames. It misses a suspended machine and a clock that was set.
 void FollowSystemClock() {
     const engine::DateTime now = DesktopHost::SystemClock();
@@ -33,12 +35,38 @@ int FramesPerPicture() {
 
 }  // namespace
 
+DesktopHost::Alongside::Alongside(const std::function<void()>& work) {
+    if (!work) return;
+    std::promise<void> running;
+    std::future<void> isRunning = running.get_future();
+    _done = std::async(std::launch::async, [work, running = std::move(running), go = _go.get_future()]() mutable {
+        heapClaim = std::malloc(1);
+        std::free(heapClaim);
+        running.set_value();
+        if (go.get()) work();
+    });
+    isRunning.wait();
+}
+
+DesktopHost::Alongside::~Alongside() {
+    if (_done.valid() && !_started) _go.set_value(false);
+}
+
+void DesktopHost::Alongside::Start() {
+    if (!_done.valid()) return;
+    _go.set_value(true);
+    _started = true;
+}
+
+void DesktopHost::Alongside::Finish() {
+    if (_done.valid()) _done.get();
+}
+
 DesktopHost::DesktopHost(engine::Vec2 screenSize, engine::EQuality quality, const std::function<void()>& alongside)
-    : _window(screenSize) {
-    std::future<void> other;
-    if (alongside) other = std::async(std::launch::async, alongside);
-    _painter.emplace(quality);
-    if (other.valid()) other.get();
+    : _alongside(alongside), _window(screenSize) {
+    _alongside.Start();
+    _painter.emplace(quality);  // should it fail, the work is waited for all the same
+    _alongside.Finish();
 }
 
 engine::DateTime DesktopHost::SystemClock() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "engine/core/date_time.h"
@@ -30,12 +31,29 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // Work that waits on a thread of its own until it is let go, and never runs if it is not. The thread starts, and
+    // allocates, before the window does, and so gets a heap of its own: sharing one with the driver's compiler on the
+    // main thread made building the game take twice as long.
+    class Alongside {
+    public:
+        explicit Alongside(const std::function<void()>& work);
+        ~Alongside();
+        void Start();
+        void Finish();  // waits for the work, and throws what it threw
+
+    private:
+        std::promise<bool> _go;
+        std::future<void> _done;
+        bool _started = false;
+    };
+
     void Play(const std::function<void()>& runFrame,
               const std::function<void(std::chrono::steady_clock::time_point until)>& runIdle);
     void RestInBackground();
     void Draw();
     double TakeElapsedSeconds();
 
+    Alongside _alongside;  // before the window
     Window _window;
     std::optional<engine::Painter> _painter;
     FramePacer _pacer;

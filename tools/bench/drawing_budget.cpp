@@ -1,12 +1,13 @@
-// Whole frames at 540 x 960 and high quality: the game's work, the drawing, and reading the picture back, which stands
-// for showing it.
+// Whole frames at 540 x 960 and high quality, as a player has them: the game's work, the drawing, and showing the
+// picture in a window.
 #include "bench/budget.h"
+#include "engine/render/painter.h"
 #include "game/play/bottle/bottle_control.h"
 #include "game/play/camera/camera_follow.h"
 #include "game/play/world/world_control.h"
+#include "platform/desktop/window.h"
 #include "playtest/levels.h"
 #include "playtest/outcomes.h"
-#include "playtest/pictures.h"
 #include "playtest/shopping.h"
 
 namespace bench {
@@ -27,13 +28,28 @@ struct View {
     double cost = 0;
 };
 
-double TimeFrame(TimedGame& game, double (*clock)()) {
-    const double start = clock();
-    game.session.RunFrames(1);
-    playtest::SharedPainter().DrawScene({540, 960});
-    playtest::SharedPainter().ReadPicture();
-    return clock() - start;
-}
+// A window of the game's size, and what draws into it.
+struct GameWindow {
+    GameWindow() {
+        const glm::ivec2 size = window.Picture().size;
+        if (size != kSize)
+            throw std::runtime_error(fmt::format("the display has room for a picture of {} x {} only", size.x, size.y));
+    }
+
+    static constexpr glm::ivec2 kSize{540, 960};
+    platform::Window window{kSize};
+    Painter painter{EQuality::High};
+
+    double TimeFrame(TimedGame& game, double (*clock)()) {
+        const double start = clock();
+        game.session.RunFrames(1);
+        const platform::Letterbox picture = window.Picture();
+        painter.DrawScene(picture.size, picture.FillsWindow());
+        painter.Present(picture.corner, picture.window);
+        window.Show();
+        return clock() - start;
+    }
+};
 
 // Starts the run and takes the camera away from the bottle. Gives the way from the start to the end.
 Vec3 Enter(TimedGame& game, const std::string& level) {
@@ -55,13 +71,13 @@ void MoveCamera(Vec3 by) {
 }
 
 // Every screenful of everything, by the work of all threads on a still picture, the dearest first.
-std::vector<View> Survey(TimedGame& game) {
+std::vector<View> Survey(TimedGame& game, GameWindow& screen) {
     std::vector<View> views;
     for (const std::string& level : playtest::AllLevels()) {
         const Vec3 way = Enter(game, level);
         for (float metres = 0; metres < glm::length(way); metres += kScreenful) {
-            TimeFrame(game, ProcessMilliseconds);
-            views.push_back({level, glm::normalize(way) * metres, TimeFrame(game, ProcessMilliseconds)});
+            screen.TimeFrame(game, ProcessMilliseconds);
+            views.push_back({level, glm::normalize(way) * metres, screen.TimeFrame(game, ProcessMilliseconds)});
             MoveCamera(glm::normalize(way) * kScreenful);
         }
     }
@@ -70,7 +86,7 @@ std::vector<View> Survey(TimedGame& game) {
 }
 
 // The median frame while the camera crosses the view at the pace of play, and the bottle flips along before it.
-double Cross(TimedGame& game, const View& view) {
+double Cross(TimedGame& game, GameWindow& screen, const View& view) {
     const Vec3 along = glm::normalize(Enter(game, view.level));
     const Vec3 start = CameraFollow::Instance->Object().Position();
     MoveCamera(view.offset - along * kScreenful / 2.0f);
@@ -83,34 +99,35 @@ double Cross(TimedGame& game, const View& view) {
         SceneObject& bottle = BottleControl::Instance->Object();
         bottle.SetPosition(place + CameraFollow::Instance->Object().Position() - start);
         bottle.SetEuler({0, 0, -360 * flight});
-        frames.push_back(TimeFrame(game, WallMilliseconds));
+        frames.push_back(screen.TimeFrame(game, WallMilliseconds));
     }
     return Median(frames);
 }
 
-void DrawBusiestRoom(TimedGame& game) {
-    std::vector<View> views = Survey(game);
+void DrawBusiestRoom(TimedGame& game, GameWindow& screen) {
+    std::vector<View> views = Survey(game, screen);
     const size_t surveyed = views.size();
     views.resize(std::min(surveyed, kFinalists));
-    for (View& view : views) view.cost = Cross(game, view);
+    for (View& view : views) view.cost = Cross(game, screen, view);
     const View busiest = std::ranges::max(views, {}, &View::cost);
     Report("busiest room, median frame", busiest.cost, kBudget, "ms",
            fmt::format("{} at {:.0f} m, of {} views", busiest.level, glm::length(busiest.offset), surveyed));
 }
 
-void DrawShop(TimedGame& game) {
+void DrawShop(TimedGame& game, GameWindow& screen) {
     OpenShop(game);
     std::vector<double> frames;
-    for (int frame = 0; frame < kFrames; ++frame) frames.push_back(TimeFrame(game, WallMilliseconds));
+    for (int frame = 0; frame < kFrames; ++frame) frames.push_back(screen.TimeFrame(game, WallMilliseconds));
     Report("shop, median frame", Median(frames), kBudget, "ms");
     game.Click("closeBtn");
     game.Wait(1);
 }
 
 const Measurement drawing("drawing", [] {
+    GameWindow screen;
     TimedGame game;
-    DrawShop(game);
-    DrawBusiestRoom(game);
+    DrawShop(game, screen);
+    DrawBusiestRoom(game, screen);
 });
 
 }  // namespace

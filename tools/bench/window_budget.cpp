@@ -82,7 +82,7 @@ const Measurement memory("memory", [] {
         if (bottle.IsDead() || WorldControl::Instance->Rooms().back()->EndPointPos().x < bottle.Position().x)
             throw std::runtime_error(fmt::format("the run ended at {} m", bottle.TraveledDistance()));
         painter.DrawScene(window.Picture().size);
-        painter.Present({0, 0});
+        painter.Present(window.Picture().corner, window.Picture().window);
         window.Show();
         if (bottle.TraveledDistance() < kMetres / 2) halfWay = PresentMemory(getpid());
     }

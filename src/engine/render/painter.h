@@ -37,8 +37,8 @@ public:
     // Over what is there already.
     void Draw(const DrawList& list);
 
-    // Copies the picture into the window with its bottom-left corner at that pixel, and blackens the rest.
-    void Present(glm::ivec2 corner);
+    // Copies the picture into a window of that size with its bottom-left corner at that pixel, and blackens the rest.
+    void Present(glm::ivec2 corner, glm::ivec2 window);
     // Waits for the picture.
     Texture ReadPicture();
 

@@ -113,7 +113,7 @@ void DesktopHost::RestInBackground() {
 void DesktopHost::Draw() {
     const Letterbox picture = _window.Picture();
     _painter->DrawScene(picture.size, picture.FillsWindow());
-    _painter->Present(picture.corner);
+    _painter->Present(picture.corner, picture.window);
     _window.Show();
     PictureShown.Raise(picture.size);
 }

@@ -242,8 +242,8 @@ void Painter::Draw(const DrawList& list) {
     graphics.DrawOrderedGroups(list);
 }
 
-void Painter::Present(glm::ivec2 corner) {
-    _graphics->target.value().CopyToWindow(corner);
+void Painter::Present(glm::ivec2 corner, glm::ivec2 window) {
+    _graphics->target.value().CopyToWindow(corner, window);
 }
 
 Texture Painter::ReadPicture() {

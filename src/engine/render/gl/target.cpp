@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cstring>
+#include <vector>
+
 #include "engine/render/painter.h"
 
 namespace engine::gl {
@@ -72,12 +75,14 @@ void Target::Resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture->framebuffer);
 }
 
-void Target::CopyToWindow(glm::ivec2 corner) {
+void Target::CopyToWindow(glm::ivec2 corner, glm::ivec2 window) {
     if (_intoWindow) return;
     Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (_size != window) {  // the bars beside it; a window that it fills needs no wipe
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glViewport(corner.x, corner.y, _size.x, _size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -99,9 +104,15 @@ Texture Target::Read() const {
     Texture picture(_size.x, _size.y);
     const std::span<uint8_t> pixels = picture.EditPixels();
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const ptrdiff_t row = _size.x * 4;
-    for (auto top = pixels.begin(), bottom = pixels.end() - row; top < bottom; top += row, bottom -= row)
-        std::swap_ranges(top, top + row, bottom);
+    // The rows come bottom first. Whole rows are moved: a byte at a time, turning the picture over took ten times as
+    // long as reading it.
+    const size_t row = static_cast<size_t>(_size.x) * 4;
+    std::vector<uint8_t> spare(row);
+    for (uint8_t *top = pixels.data(), *bottom = top + pixels.size() - row; top < bottom; top += row, bottom -= row) {
+        std::memcpy(spare.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, spare.data(), row);
+    }
     return picture;
 }
 

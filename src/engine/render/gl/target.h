@@ -22,7 +22,7 @@ public:
     // GraphicsError when the context cannot hold the buffers that it needs.
     void Start(bool withDepths, bool intoWindow = false);
     void Bind() const;
-    void CopyToWindow(glm::ivec2 corner);
+    void CopyToWindow(glm::ivec2 corner, glm::ivec2 window);
     Texture Read() const;
 
 private:

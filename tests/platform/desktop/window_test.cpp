@@ -131,6 +131,7 @@ struct Target : Component {
     int presses = 0;
 };
 
+// A world goes from its samples straight into a window that it fills, and through the window copy into one with bars.
 TEST_F(Desktop, TheWindowShowsTheSceneTakesClicksAndKeysAndPausesWithoutTheFocus) {
     DesktopHost host({1080, 1920}, EQuality::High);
     Engine runtime;

@@ -11,6 +11,8 @@ namespace engine::gl {
 namespace {
 
 constexpr GLsizei kSamples = 4;  // every ES 3.0 context has them
+// Every picture is opaque, and a window without alpha can take the samples of one only if they have none either.
+constexpr GLenum kColors = GL_RGB8;
 
 void Attach(GLuint storage, GLenum attachment, GLenum format, glm::ivec2 size, GLsizei samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
@@ -27,7 +29,7 @@ void CheckComplete(glm::ivec2 size) {
 
 Target::Picture::Picture(glm::ivec2 size, bool withDepths) {
     glBindTexture(GL_TEXTURE_2D, colors);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, 1, kColors, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -38,7 +40,7 @@ Target::Picture::Picture(glm::ivec2 size, bool withDepths) {
 
 Target::Samples::Samples(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    Attach(colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
+    Attach(colors, GL_COLOR_ATTACHMENT0, kColors, size, kSamples);
     Attach(depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
     CheckComplete(size);
 }
@@ -77,6 +79,7 @@ void Target::Resolve() const {
 
 void Target::CopyToWindow(glm::ivec2 corner, glm::ivec2 window) {
     if (_intoWindow) return;
+    if (_drawsSamples && _size == window && _windowTakesSamples.value_or(true) && ResolveIntoWindow()) return;
     Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (_size != window) {  // the bars beside it; a window that it fills needs no wipe
@@ -97,6 +100,18 @@ void Target::CopyToWindow(glm::ivec2 corner, glm::ivec2 window) {
     glBindSampler(0, 0);
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+bool Target::ResolveIntoWindow() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool trying = !_windowTakesSamples;
+    while (trying && glGetError() != GL_NO_ERROR) {
+    }
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (trying) _windowTakesSamples = glGetError() == GL_NO_ERROR;
+    return *_windowTakesSamples;
 }
 
 Texture Target::Read() const {

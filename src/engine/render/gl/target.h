@@ -44,13 +44,17 @@ private:
 
     // Leaves the finished picture bound for reading.
     void Resolve() const;
+    // Resolves the samples straight into a window that the picture fills, which spares resolving them into the finished
+    // picture and copying that. Gives false, then and from then on, when the window's format refuses it.
+    bool ResolveIntoWindow();
 
     glm::ivec2 _size;
     bool _multisampled;
     std::optional<Picture> _picture;  // made for the first picture that does not go straight into the window
     std::optional<Samples> _samples;
     bool _drawsSamples = false;
-    bool _intoWindow = false;  // the picture being drawn
+    bool _intoWindow = false;                 // the picture being drawn
+    std::optional<bool> _windowTakesSamples;  // known from the first try
     // A draw of its own, not a blit: the software driver's first blit costs it a twentieth of a second. Made when
     // first wanted, since the first pictures go straight into the window.
     std::optional<Program> _copy;

@@ -293,6 +293,22 @@ TEST_F(Painting, KeptShadowsAreThoseOfAFreshStart) {
     const Texture kept = Picture();
     painter.emplace(EQuality::High);
     EXPECT_TRUE(std::ranges::equal(kept.Pixels(), Picture().Pixels()));
+
+    // Blocks that all move at once, each in a patch of its own, as many as are kept apart and one more.
+    std::vector<SceneObject*> blocks;
+    for (int i = 0; i < 9; ++i)
+        blocks.push_back(&support::Build(fmt::format(
+            R"({{"position": [{}, 2.5, 0], "MeshRenderer": {{"mesh": {{"box": 0.25}}, "material": {{"_Color": "#fff"}}}}}})",
+            -4 + 0.9f * static_cast<float>(i))));
+    for (const size_t moving : {8u, 9u}) {
+        for (int step = 0; step < 3; ++step) {
+            Picture();
+            for (size_t i = 0; i < moving; ++i) blocks[i]->SetPosition(blocks[i]->Position() + Vec3(0, 0.1f, 0));
+        }
+        const Texture patched = Picture();
+        painter.emplace(EQuality::High);
+        EXPECT_TRUE(std::ranges::equal(patched.Pixels(), Picture().Pixels())) << moving << " moving";
+    }
 }
 
 TEST_F(Painting, WhatIsOutOfSightStillThrowsItsShadowExceptAtLowQuality) {

@@ -14,7 +14,9 @@ namespace engine::gl {
 namespace {
 
 constexpr float kStepTexels = 64;  // whole texels, so that shadows do not shimmer when the region moves
-constexpr size_t kMostPatches = 6;
+// Beyond that many, redrawing the whole map costs less: each patch draws again every caster that it overlaps. Eight
+// keep apart what moves in the busiest rooms, such as three spinning stars, a fan and the bottle.
+constexpr size_t kMostPatches = 8;
 
 // Skewed so that edges along x and along y, which most furniture has, follow the map's rows and columns and throw
 // shadows without steps. That cannot be had from a sun that stands almost in the play plane.

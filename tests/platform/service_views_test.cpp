@@ -4,6 +4,7 @@
 
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/text.h"
 #include "support/services_test.h"
 
@@ -35,7 +36,7 @@ protected:
         RunFrames(3);
     }
     static void Click(std::string_view name) {
-        RunFrames(1);
+        RunFrames(kPressSettleFrames);  // a person sees the view before touching it
         ASSERT_TRUE(Find(name)) << name;
         Tap(Find(name)->Get<RectTransform>().ScreenRect().Center());
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/input.h"
 #include "engine/scene/assets.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
@@ -15,7 +16,7 @@ class UiTest : public EngineTest {
 protected:
     void Show(std::string_view children) {
         canvas = Build(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", children));
-        RunFrames(1);
+        RunFrames(engine::kPressSettleFrames);  // until it takes touches
     }
 
     engine::SceneObject& Named(std::string_view name) { return *engine::Ref(canvas->FindChild(name)); }

@@ -29,6 +29,19 @@ const Command tap("tap", [](Session& session, Arguments& arguments) -> Json {
     return {};
 });
 
+const Command press("press", [](Session& session, Arguments& arguments) -> Json {
+    const engine::Vec2 point = arguments.Point();
+    arguments.End();
+    session.Press(point);
+    return {};
+});
+
+const Command release("release", [](Session& session, Arguments& arguments) -> Json {
+    arguments.End();
+    session.Release();
+    return {};
+});
+
 const Command key("key", [](Session& session, Arguments& arguments) -> Json {
     const std::string name = arguments.Rest();
     Input::FeedKey(name, true);

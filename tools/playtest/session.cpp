@@ -98,9 +98,26 @@ void Session::RunFrames(int count) {
     }
 }
 
+void Session::RefuseWhileFingerDown() const {
+    if (_heldFinger) throw Refusal("a finger is already down");
+}
+
 void Session::Tap(engine::Vec2 point) {
+    RefuseWhileFingerDown();
     engine::Input::FeedPointerDown(point);
     engine::Input::FeedPointerUp(point);
+    RunFrames(1);
+}
+
+void Session::Press(engine::Vec2 point) {
+    RefuseWhileFingerDown();
+    engine::Input::FeedPointerDown(*(_heldFinger = point));
+    RunFrames(1);
+}
+
+void Session::Release() {
+    if (!_heldFinger) throw Refusal("no finger is down");
+    engine::Input::FeedPointerUp(*std::exchange(_heldFinger, std::nullopt));
     RunFrames(1);
 }
 

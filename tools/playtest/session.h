@@ -50,6 +50,11 @@ public:
 
     void RunFrames(int count);
     void Tap(engine::Vec2 point);  // one frame; the finger lifts in the next
+    // A finger put down for one frame and left there while frames run, until `Release` lifts it in one more.
+    void Press(engine::Vec2 point);
+    void Release();
+    // Taps and drags bring a finger of their own.
+    void RefuseWhileFingerDown() const;
     const app::LaunchOptions& Options() const { return _options; }
 
     engine::Event<> AfterFrame;
@@ -58,6 +63,7 @@ private:
     app::LaunchOptions WithDataFolder(app::LaunchOptions options);
 
     std::optional<TemporaryFolder> _temporaryFolder;
+    std::optional<engine::Vec2> _heldFinger;
     app::LaunchOptions _options;
     app::Game _game;
 };

@@ -26,7 +26,11 @@ Vec2 FindClickPoint(std::string_view name) {
     const VisibleUi ui = VisibleUi::Read();
     for (const VisibleControl& control : ui.controls) {
         for (const Vec2 point : PointsToTry(control, name)) {
-            if (control.enabled && control.IsReachedAt(point)) return point;
+            if (control.enabled && control.IsReachedAt(point)) {
+                if (!control.HasSettledAt(point))
+                    throw Refusal(fmt::format("the control \"{}\" has only just come on screen", name));
+                return point;
+            }
             problem = control.enabled ? "is covered" : "is disabled";
         }
     }
@@ -63,6 +67,7 @@ const Command drag("drag", [](Session& session, Arguments& arguments) -> Json {
     const Vec2 from = PointOnScreen(arguments);
     const Vec2 to = PointOnScreen(arguments);
     arguments.End();
+    session.RefuseWhileFingerDown();
     Input::FeedPointerDown(from);
     session.RunFrames(1);
     for (int frame = 1; frame < kDragFrames - 1; ++frame) {

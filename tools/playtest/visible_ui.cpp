@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -24,6 +25,12 @@ bool IsEnabled(const SceneObject& control) {
 bool VisibleControl::IsReachedAt(Vec2 point) const {
     const std::vector<Ref<SceneObject>> hits = RaycastUi(point);
     return !hits.empty() && object == PressTargetOf(hits.front().Get());
+}
+
+bool VisibleControl::HasSettledAt(Vec2 point) const {
+    const std::vector<Ref<SceneObject>> hits = RaycastUi(point);
+    // The tap that a click makes is taken in the next frame.
+    return !hits.empty() && HasSettledFor(*hits.front(), engine::Time::Frame() + 1);
 }
 
 VisibleUi VisibleUi::Read() {

@@ -18,6 +18,8 @@ struct VisibleText {
 struct VisibleControl {
     // Whether a finger at that point would land on it.
     bool IsReachedAt(engine::Vec2 point) const;
+    // Whether a tap there now would be taken as aimed at what it hits, which has not only just come on screen.
+    bool HasSettledAt(engine::Vec2 point) const;
 
     engine::Ref<engine::SceneObject> object;
     std::vector<VisibleText> labels;

@@ -4,6 +4,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -50,6 +51,11 @@ SceneObject* PressTargetOf(SceneObject* hit) {
     return NearestListening<IPressListener, IClickListener>(hit);
 }
 
+bool HasSettledFor(const SceneObject& hit, int pressFrame) {
+    const RectTransform* rect = hit.Find<RectTransform>();
+    return !rect || pressFrame - rect->ShownSinceFrame() >= kPressSettleFrames;
+}
+
 bool HasRaycastTarget(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const auto& each) {
         const auto* target = RunningAs<IRaycastTarget>(each.get());
@@ -84,6 +90,7 @@ void PointerRouter::Press() {
     _event = {Input::PointerPosition(), Input::PointerPosition()};
     _isDown = _isInside = true;
     _hit = FrontHit(_event.position);
+    if (_hit && !HasSettledFor(*_hit, Time::Frame())) _hit = nullptr;
     _pressed = PressTargetOf(_hit.Get());
     _clickable = NearestListening<IClickListener>(_hit.Get());
     Send(_pressed, &IPressListener::OnPointerDown, _event);

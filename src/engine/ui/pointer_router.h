@@ -27,6 +27,13 @@ private:
 
 // The object that a touch on `hit` presses: the nearest at or above it that listens to presses or clicks.
 SceneObject* PressTargetOf(SceneObject* hit);
+// Quicker than anyone sees and answers what has come on screen: a press that lands on it sooner was aimed at what
+// stood there before.
+inline constexpr int kPressSettleFrames = 12;
+
+// Whether a press taken in that frame finds the object it hits on screen long enough to be aimed at it. Sooner, the
+// press presses nothing: a control that comes up under a finger on its way down waits for the next press.
+bool HasSettledFor(const SceneObject& hit, int pressFrame);
 // Whether an enabled component of the object stops touches.
 bool HasRaycastTarget(const SceneObject& object);
 

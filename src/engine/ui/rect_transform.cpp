@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
@@ -210,6 +211,7 @@ void RectTransform::Refresh() {
 }
 
 void RectTransform::OnEnable() {
+    _shownSince = Time::Frame();
     Reshape();
 }
 

@@ -71,6 +71,8 @@ public:
     bool IgnoresLayout() const { return _ignoreLayout; }
     // Places it and everything below it anew.
     void Refresh();
+    // The frame in which it last came on screen, it or an object above it.
+    int ShownSinceFrame() const { return _shownSince; }
 
     Event<> OnResized;
 
@@ -113,6 +115,7 @@ private:
     Vec2 _nudge{0};
     std::optional<Vec2> _placedSize;
     std::optional<Vec2> _placedAt;  // the local position that it last gave its object
+    int _shownSince = 0;
 };
 
 // A component that works on its object's rectangle.

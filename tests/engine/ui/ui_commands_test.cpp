@@ -26,6 +26,7 @@ constexpr std::string_view kSheet = R"({"Canvas": {"sortingOrder": 30000}, "Poin
 TEST(UiCommands, ClickAndDragAsAPlayerWould) {
     LocalPlayer player;
     Build(kSheet);
+    player.Wait(0.2);  // long enough to see it
     player.Do("click twinBtn");
     EXPECT_TRUE(player.Sees("the second twin"));
 
@@ -45,7 +46,8 @@ TEST(UiCommands, RefuseWhatAPlayerCouldNotDoAndRunNoFrame) {
         {"click offBtn", "disabled"},    {"click underBtn", "covered"},    {"click fadedBtn", "not visible"},
         {"click farBtn", "not visible"}, {"click nothing", "not visible"}, {"click", "missing"},
         {"drag 1 2 3", "missing"},       {"drag 1 2 3 x", "number"},       {"drag 1 2 3 4 5", "too much"},
-        {"drag 1 2 3 5000", "off the"},  {"ui now", "too much"},
+        {"drag 1 2 3 5000", "off the"},  {"ui now", "too much"},           {"click twinBtn", "only just come"},
+        {"release", "no finger"},        {"press 1", "missing"},
     };
     const int frame = Time::Frame();
     for (const auto& [line, reason] : cases)

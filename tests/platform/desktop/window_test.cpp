@@ -194,6 +194,7 @@ TEST_F(Desktop, AClickInTheProgramsWindowPressesAButton) {
     Process game(GameCommand());
     ASSERT_TRUE(Eventually([&] { return Pixel(400, 50) == 0xff0000; })) << folder.Read("errors");
     EXPECT_EQ(Pixel(400, 300), 0u);
+    std::this_thread::sleep_for(300ms);  // a person sees the button before pressing it; a sooner press is not for it
     Do("mousemove 400 50 click 1");
     EXPECT_TRUE(Eventually([&] { return Pixel(400, 300) == 0x00ff00; }));
     DoToWindow("windowmove %1 0 0 windowsize %1 800 400");

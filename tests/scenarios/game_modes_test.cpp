@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/image.h"
 #include "game/data/i_bottle_progress_service.h"
 #include "game/data/i_challenge_service.h"
 #include "game/data/i_endless_mode.h"
@@ -7,6 +8,8 @@
 #include "game/data/i_tower_jump_mode.h"
 #include "game/play/bottle/bottle_control.h"
 #include "game/play/flow/run_context.h"
+#include "game/ui/framework/ui_root.h"
+#include "game/ui/modes/tower_jump_level_item.h"
 #include "platform/preferences.h"
 #include "support/screens_test.h"
 
@@ -110,6 +113,34 @@ TEST_F(GameModes, TheFirstTowerTeachesLeftRightWrappingAndTheStarAndTakesOnlyThe
         player.Wait(1.5);
         EXPECT_EQ(player.Get<RunContext>().TowerJumpStars, stars);
     }
+}
+
+// The stars of the first level, as the level list shows them: true where one is bright and full.
+std::vector<bool> FirstLevelStars(support::LocalPlayer& player) {
+    const auto tiles = player.Get<UIRoot>().ScreensRoot().FindAllInChildren<TowerJumpLevelItem>();
+    SceneObject& stars = *tiles.at(0)->Object().FindChild("starsObj");
+    std::vector<bool> bright;
+    for (const char* star : {"First", "Second", "Third"})
+        bright.push_back(stars.FindChild(star)->Get<Image>().GetColor() == Color(1));
+    return bright;
+}
+
+TEST_F(GameModes, AnOpenLevelWithoutAResultKeepsItsStarsBrightAndAWinLightsOnlyThoseWon) {
+    UnlockTowerJump();
+    player.Click("playNowGameModeBtn");
+    OpenModes();
+    player.Click("TOWER JUMP");
+    EXPECT_THAT(FirstLevelStars(player), ElementsAre(true, true, true));
+    player.Click("LEVEL 01");
+    WinTowerLevel(2);
+    EXPECT_THAT(FirstLevelStars(player), ElementsAre(true, true, false));
+}
+
+TEST_F(GameModes, TheLockedChallengesHintKeepsTheMetreSign) {
+    player.Click("challengesBtn");
+    player.Wait(0.1);
+    const int distance = Data().ChallengeService().ChallengesUnlockDistance();
+    EXPECT_EQ(TextOf("hint"), fmt::format("REACH {}m TO UNLOCK", distance));
 }
 
 TEST_F(GameModes, EveryStarOfTowerJumpPaysItsRewardOnce) {

@@ -19,6 +19,20 @@ float PixelsPerUnit(const Camera& camera, const Mat4& world) {
     return glm::length(Vec3(world[1])) * Screen::Size().y / (2 * camera.HalfView(distance).y);
 }
 
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// In capitals, except a metre sign written straight after a number: "REACH 50m", never "REACH 50M".
+std::u32string Capitals(std::u32string_view text) {
+    std::u32string upper = ToUpper(text);
+    for (size_t i = 1; i < text.size(); ++i) {
+        const bool isUnit = text[i] == U'm' && text[i - 1] >= U'0' && text[i - 1] <= U'9';
+        if (isUnit && (i + 1 == text.size() || !IsAsciiLetter(text[i + 1]))) upper[i] = text[i];
+    }
+    return upper;
+}
+
 }  // namespace
 
 // The shaped text, and how it was last set into a box.
@@ -116,7 +130,7 @@ std::string TextBlock::ShownText() const {
 TextBlock::Layout& TextBlock::Shaped() const {
     if (_layout) return *_layout;
     RichText text = _markup ? RichText::FromMarkup(_text) : RichText::Plain(_text);
-    if (_upperCase) text.characters = ToUpper(text.characters);
+    if (_upperCase) text.characters = Capitals(text.characters);
     const Asset<Font> font = _font ? _font : Font::Default();
     _layout = std::make_unique<Layout>(Layout{font, font->Shape(std::move(text)), font->LineHeight() * _lineSpacing});
     return *_layout;

@@ -65,7 +65,9 @@ void TowerJumpLevelItem::Init(GameModesScreen& screen, Asset<const TowerJumpData
 void TowerJumpLevelItem::SetParameters(int index) {
     levelIndex = index;
     levelText->SetText(fmt::format("LEVEL {:02}", levelIndex));
-    stars->UpdateStars(_gameDataService->TowerJumpMode().GetTowerJumpLevelResult(levelIndex));
+    // Without a star won the stars keep the look that they came with.
+    if (const int won = _gameDataService->TowerJumpMode().GetTowerJumpLevelResult(levelIndex); won > 0)
+        stars->UpdateStars(won);
     CheckIsUnlocked();
 }
 

@@ -34,12 +34,20 @@ private:
     void AlignOn(float x);
     void FollowSideways();
     void FollowUpward();
+    float FinishInViewHeight(float height) const;
     void MoveTo(Vec3 position);
 
     Ref<SceneObject> trackingObject;
     Vec3 offset{0};  // from the camera to the bottle
     bool offsetByAspect = false;
     Vec2 sourceAspect{9, 16};  // that the offset was made for
+    // In tower jump, once the bottle stands within `finishReach` metres below the finish, the camera rises until the
+    // line's sign, `finishSignTop` metres tall, is clear of the counters that take the top `countersBand` of the
+    // screen.
+    float finishReach = 5;       // metres: a double jump
+    float finishSignTop = 1.4f;  // metres
+    float countersBand = 0.16f;  // of the screen's height
+    float finishRiseSpeed = 4;   // metres a second
 
     RunContext* _run = nullptr;
     Ref<WorldControl> _world;

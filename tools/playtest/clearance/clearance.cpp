@@ -1,6 +1,7 @@
 #include "playtest/clearance/clearance.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/physics/collider.h"
@@ -31,14 +32,18 @@ constexpr int kTapStride = 2;         // ticks between the second taps tried
 constexpr float kFarAway = 1e5f;      // where the terrain puts what is switched off
 constexpr float kProud = 0.05f;     // a bevel, a cushion or a rim may stand that far out of its collider
 constexpr Vec2 kBottleHalfSize{0.15f, 0.4f};
-constexpr float kSliver = 0.05f;    // less, across and up, is the corner of a bevel that the grid of points just caught
+// What is smaller than that one way, and than a thin rod another, is the corner of a bevel or the bulge of a round
+// side that the grid of points just caught.
+constexpr float kSliver = 0.05f;
+constexpr float kRod = 0.02f;
 constexpr float kSpacing = 0.04f;   // between the points tried on a triangle
 constexpr int kMostSteps = 400;     // along a triangle's edge
 
-// What holds the bottle back.
+// What holds the bottle back, or notices it.
 struct Blocker {
     const Collider* collider;
     WorldBounds bounds;
+    const SceneObject* piece;
 };
 
 // The object below its room that a template put there: a piece of furniture, a prop, a set of decor.
@@ -125,6 +130,18 @@ private:
     std::vector<bool> _cells;
 };
 
+// Loose things (a can's lid, books, sausages) give way to the bottle when it knocks them, as they are meant to.
+bool IsScenery(const SceneObject& object) {
+    const ELayer layer = object.Layer();
+    return layer != ELayer::UI && layer != ELayer::Overlay && layer != ELayer::Debris;
+}
+
+bool IsNoticeable(Vec3 size) {
+    std::array<float, 3> sides{size.x, size.y, size.z};
+    std::ranges::sort(sides);
+    return sides[2] >= kSliver && sides[1] >= kRod;
+}
+
 class Scan {
 public:
     explicit Scan(Session& session) : _flights(session) {
@@ -139,7 +156,7 @@ public:
                 const WorldBounds bounds = collider->Bounds();
                 if (!CrossesSlab(bounds)) continue;
                 (collider->IsTrigger() ? noticing : solid).insert(PieceOf(object));
-                if (!collider->IsTrigger()) _solids.push_back({collider.Get(), bounds});
+                (collider->IsTrigger() ? _triggers : _solids).push_back({collider.Get(), bounds, PieceOf(object)});
             }
         }
         for (const SceneObject* piece : noticing)
@@ -153,10 +170,9 @@ public:
             for (const Ref<MeshRenderer>& renderer : root->FindAllInChildren<MeshRenderer>()) {
                 const SceneObject& object = renderer->Object();
                 if (!renderer->IsRunning() || object.IsDoomed() || object.IsWithin(bottle)) continue;
-                if (object.Layer() == ELayer::UI || object.Layer() == ELayer::Overlay || !renderer->GetMesh()) continue;
+                if (!IsScenery(object) || !renderer->GetMesh()) continue;
                 const Bounds part = Intruding(*renderer);
-                if (!part.IsEmpty() && std::max(part.Size().x, part.Size().y) >= kSliver)
-                    found.push_back(Describe(object, part));
+                if (!part.IsEmpty() && IsNoticeable(part.Size())) found.push_back(Describe(object, part));
             }
         }
         return found;
@@ -168,10 +184,12 @@ private:
     }
 
     // A piece that only notices the bottle (a ring that teleports it, glass that breaks, a beam that burns, a fan's
-    // air) is there to be gone through.
+    // air) is there to be gone through, and so is what a piece draws in a trigger of its own (a toaster's slots).
     bool IsCovered(Vec3 point, const SceneObject* piece) const {
         const auto inside = [&](const Blocker& blocker) { return IsInside(blocker, point, kProud); };
-        return _passable.contains(piece) || std::ranges::any_of(_solids, inside);
+        const auto ownInside = [&](const Blocker& blocker) { return blocker.piece == piece && inside(blocker); };
+        return _passable.contains(piece) || std::ranges::any_of(_solids, inside) ||
+               std::ranges::any_of(_triggers, ownInside);
     }
 
     // The bounds of the points of its triangles that stand where the bottle can be, uncovered.
@@ -210,6 +228,7 @@ private:
 
     FlightSpace _flights;
     std::vector<Blocker> _solids;
+    std::vector<Blocker> _triggers;
     std::set<const SceneObject*> _passable;
 };
 

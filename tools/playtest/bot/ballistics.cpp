@@ -73,13 +73,14 @@ void Ballistics::Sweep(const Takeoff& takeoff, int side, int stride, const Way& 
     Kick(flight, side);
     const auto boxOf = [](const Flight& each) { return Pose{each.end.position, each.angle}; };
     std::vector<Pose> single, second;
-    size_t shown = 0;  // of the single flight's boxes, those already handed on with a way from them
+    size_t shown = 0;      // of the single flight's boxes, those already handed on with a way from them
     bool scraped = false;  // it ran into the side of something, and slid down it
     for (bool flying = true; flying && !scraped;) {
         flying = Advance(flight, nearby);
         scraped = flight.velocity.x == 0;
         single.push_back(boxOf(flight));
-        if (!flying || scraped || flight.jumps >= 2 || flight.age < Fan::kShortestDelay || flight.age % stride != 0) continue;
+        if (!flying || scraped || flight.jumps >= 2 || flight.age < Fan::kShortestDelay || flight.age % stride != 0)
+            continue;
         Flight again = flight;
         Kick(again, side);
         second.assign(single.begin() + static_cast<ptrdiff_t>(shown), single.end());

@@ -48,7 +48,6 @@ bool IsBlown(const Sample& before, const Sample& now) {
     return now.velocity.x > before.velocity.x + 0.01f && before.velocity.x > 0;
 }
 
-
 // Follows the untapped bottle, and notes when it could be tapped.
 class Coast {
 public:

@@ -25,19 +25,19 @@ using namespace engine;
 using game::RoomDef;
 
 constexpr float kSlabHalfDepth = 0.195f;  // 0.2, but for what is set just behind it, as the rim of a plate
-constexpr float kFloorCover = 0.03f;  // rugs and puddles lie in it, and the bottle is dead when it gets there
-constexpr float kCell = 0.05f;       // metres, of the map of where the bottle flies
-constexpr float kTakeoffStep = 0.2f;  // between the places on a platform that flights start from
-constexpr int kTapStride = 2;         // ticks between the second taps tried
-constexpr float kFarAway = 1e5f;      // where the terrain puts what is switched off
-constexpr float kProud = 0.05f;     // a bevel, a cushion or a rim may stand that far out of its collider
+constexpr float kFloorCover = 0.03f;      // rugs and puddles lie in it, and the bottle is dead when it gets there
+constexpr float kCell = 0.05f;            // metres, of the map of where the bottle flies
+constexpr float kTakeoffStep = 0.2f;      // between the places on a platform that flights start from
+constexpr int kTapStride = 2;             // ticks between the second taps tried
+constexpr float kFarAway = 1e5f;          // where the terrain puts what is switched off
+constexpr float kProud = 0.05f;           // a bevel, a cushion or a rim may stand that far out of its collider
 constexpr Vec2 kBottleHalfSize{0.15f, 0.4f};
 // What is smaller than that one way, and than a thin rod another, is the corner of a bevel or the bulge of a round
 // side that the grid of points just caught.
 constexpr float kSliver = 0.05f;
 constexpr float kRod = 0.02f;
-constexpr float kSpacing = 0.04f;   // between the points tried on a triangle
-constexpr int kMostSteps = 400;     // along a triangle's edge
+constexpr float kSpacing = 0.04f;  // between the points tried on a triangle
+constexpr int kMostSteps = 400;    // along a triangle's edge
 
 // What holds the bottle back, or notices it.
 struct Blocker {
@@ -60,7 +60,8 @@ bool CrossesSlab(const WorldBounds& bounds) {
 // Within `distance` of its collider.
 bool IsInside(const Blocker& blocker, Vec3 point, float distance) {
     const WorldBounds& bounds = blocker.bounds;
-    if (glm::any(glm::lessThan(point, bounds.min - distance)) || glm::any(glm::greaterThan(point, bounds.max + distance)))
+    if (glm::any(glm::lessThan(point, bounds.min - distance)) ||
+        glm::any(glm::greaterThan(point, bounds.max + distance)))
         return false;
     const auto* box = dynamic_cast<const BoxCollider*>(blocker.collider);
     if (!box) return true;  // its bounds will do for the few that are not boxes

@@ -75,7 +75,8 @@ const Job clearanceJob("clearance", [](const app::LaunchOptions& options, Argume
         const Json answer = inspector.Do("clearance");
         Json fresh = Json::array();
         for (const Json& intrusion : answer["found"])
-            if (named.insert(intrusion["room"].get<std::string>() + "/" + intrusion["object"].get<std::string>()).second)
+            if (named.insert(intrusion["room"].get<std::string>() + "/" + intrusion["object"].get<std::string>())
+                    .second)
                 fresh.push_back(intrusion);
         std::cout << Json{{"load", each}, {"found", fresh}} << std::endl;
     }

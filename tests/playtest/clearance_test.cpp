@@ -43,7 +43,9 @@ TEST(Clearance, FindsWhatIsDrawnInTheWayButNotWhatStandsBehindItOrIsHeldBack) {
         player.Wait(0.5);
         const Json found = player.Do("clearance")["found"];
         EXPECT_EQ(found.size(), c.found ? 1u : 0u) << c.decor << "\n" << found;
-        if (c.found && found.size() == 1) EXPECT_EQ(found[0]["room"], "course");
+        if (c.found && found.size() == 1) {
+            EXPECT_EQ(found[0]["room"], "course");
+        }
     }
 }
 

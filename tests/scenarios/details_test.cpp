@@ -34,6 +34,11 @@ SceneObject& Named(const std::string& name) {
     throw std::runtime_error("there is no " + name);
 }
 
+SceneObject& Part(const SceneObject& model, const std::string& name) {
+    if (SceneObject* found = model.FindChild(name)) return *found;
+    throw std::runtime_error(model.Name() + " has no " + name);
+}
+
 template <class T>
 T& Shown() {
     for (SceneObject* root : Engine::CurrentScene().Roots())
@@ -46,7 +51,7 @@ TEST(DetailsScenario, TheTermsLinksUnderlineOnlyWhilePressedAndOpenTheirPages) {
     LocalPlayer player;
     player.WaitUntil([&] { return player.Sees("_termsButton"); });
     player.Wait(0.2);
-    const Text& label = *Engine::CurrentScene().Find<UnderscorePressedText>()->Object().FindInChildren<Text>();
+    const Text& label = *Shown<UnderscorePressedText>().Object().FindInChildren<Text>();
     const Vec2 link = WhereIs(player, "_termsButton");
 
     Input::FeedPointerDown(link);
@@ -82,7 +87,7 @@ TEST(DetailsScenario, APageStaysClearOfTheBannerStripOnAScreenWithACutOut) {
     playtest::OpenShop(player);
     const RectTransform& strip = Named("bannerBack").Get<RectTransform>();
     const RectTransform& safe = *Shown<SafeScreenResizer>().Object().Find<RectTransform>();
-    const RectTransform& content = *safe.Object().FindChild("Content")->Find<RectTransform>();
+    const RectTransform& content = Part(safe.Object(), "Content").Get<RectTransform>();
     EXPECT_FLOAT_EQ(safe.ScreenRect().max.y, 2300);
     EXPECT_GE(content.ScreenRect().min.y, strip.ScreenRect().max.y);
 }
@@ -114,7 +119,7 @@ TEST_F(SkinScenario, TheCandlesFlameBurnsUpwardsThroughTheFlip) {
     Jump();
     WaitForTurn(120);
     const SceneObject& candle = Model();
-    const SceneObject& wick = *candle.FindChild("Wick");
+    const SceneObject& wick = Part(candle, "Wick");
     EXPECT_GT(Lean(candle), 120);
     EXPECT_LT(Lean(wick), 0.01);
     EXPECT_LT(glm::distance(wick.Position(), candle.ToWorld({0, 0.6f, 0})), 0.001);  // still on the wick
@@ -122,7 +127,7 @@ TEST_F(SkinScenario, TheCandlesFlameBurnsUpwardsThroughTheFlip) {
 
 TEST_F(SkinScenario, TheOwlShutsItsEyesInFlightAndOpensThemOnceItStands) {
     Wear(EBottleType::QuestBottle3);
-    const auto eyesOpen = [] { return Model().FindChild("Eyes")->IsActive(); };
+    const auto eyesOpen = [] { return Part(Model(), "Eyes").IsActive(); };
     EXPECT_TRUE(eyesOpen());
     Jump();
     WaitForTurn(90);
@@ -140,7 +145,7 @@ TEST(DetailsScenario, TheKitesPlaceVariesWithTheSeedWithinItsBounds) {
         LocalPlayer player({.engine = {.seed = seed}});
         player.ReachMenu();
         player.Do("load room park_swings");
-        const SceneObject& kite = Engine::CurrentScene().Find<PositionOffsetRandomizer>()->Object();
+        const SceneObject& kite = Shown<PositionOffsetRandomizer>().Object();
         const Vec3 offset = kite.LocalPosition() - Vec3(2, 0, 6);
         EXPECT_TRUE(glm::all(glm::greaterThanEqual(offset, Vec3(-1.5f, -0.8f, 0)))) << seed;
         EXPECT_TRUE(glm::all(glm::lessThanEqual(offset, Vec3(1.5f, 0, 2)))) << seed;

@@ -114,7 +114,7 @@ void GameManager::StartLevel() {
 }
 
 void GameManager::GamePlay_Enter() {
-    _tasks->StartMeasuring(bottle->TraveledDistance());
+    _tasks->StartMeasuring(bottle->TraveledDistance(), RewardedReviveUsed);
     gamePlay->Start_Enter();
     if (IAdsController::Instance) IAdsController::Instance->StartTimer();
     _ui->HideTitle();

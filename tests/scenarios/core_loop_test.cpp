@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/i_ads_controller.h"
 #include "game/data/i_bottle_progress_service.h"
@@ -18,6 +19,7 @@
 #include "game/play/bottle/bottle_control.h"
 #include "game/play/flow/game_manager.h"
 #include "game/progression/challenges/challenges_static_data.h"
+#include "game/services/ads/banner_backdrop.h"
 #include "game/ui/framework/daily_weekly_reward_vfx.h"
 #include "game/ui/framework/ui_root.h"
 #include "game/ui/framework/window_ui.h"
@@ -466,6 +468,44 @@ TEST_F(CoreLoop, TheDoubleJumpHintStaysOnTheScreenWhereverTheBottleStops) {
     }
 }
 
+// The second level teaches the double jump by holding the bottle after the chair. One that comes there with both
+// of its jumps spent (a double jump from the pouf before it) has nothing left to learn: held, it would count as stuck
+// and the taught tap would kick it a third time, high over the sofa.
+TEST_F(CoreLoop, TheDoubleJumpLessonHoldsOnlyABottleThatCanStillJumpAgain) {
+    const struct {
+        const char* way;
+        std::vector<int> frameGaps;  // between the taps from the start
+        bool held;
+    } cases[] = {{"a hop from the chair", {61, 59}, true}, {"a double jump from the pouf", {61, 39}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        player.Do("load normal 2");
+        player.Wait(0.5);
+        player.Do("tap 756 960");
+        for (const int gap : c.frameGaps) {
+            player.Do(fmt::format("frames {}", gap));
+            player.Do("tap 756 960");
+        }
+        player.Wait(0.7);
+        const Json before = State("bottle");
+        player.Wait(0.2);
+        const Json reached = State("bottle");
+        EXPECT_TRUE(reached["inAir"]);
+        EXPECT_EQ(reached["y"] == before["y"], c.held) << reached;
+        EXPECT_EQ(player.Sees("hintText"), c.held);
+
+        player.Do("tap 756 960");
+        player.Do("frames 20");
+        const Json after = State("bottle");
+        EXPECT_EQ(after["y"] > reached["y"], c.held) << "the tap " << (c.held ? "does not lift it" : "lifts it again");
+        EXPECT_FALSE(player.Sees("hintText"));
+        if (c.held) {
+            player.Wait(3);
+            EXPECT_FALSE(State("bottle")["dead"]) << "the taught double jump lands on the sofa";
+        }
+    }
+}
+
 TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
     LocalPlayer player;
     AlwaysOfferExtraGems(player);
@@ -487,6 +527,26 @@ TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
     EXPECT_EQ(player.State()["screen"], "GameOverScreen");
     EXPECT_FALSE(player.Sees("btnReward"));
 }
+
+// The banner that the service shows, or fails to show, at the bottom of the menu and of a run.
+class Banner : public testing::TestWithParam<const char*> {};
+
+TEST_P(Banner, TheBackdropAndTheBottomBandFollowTheBannerOnTheScreen) {
+    const support::TemporaryFolder folder;
+    folder.Write("services.json", Json{{"ads", {{"banner", GetParam()}}}}.dump());
+    LocalPlayer player({.dataFolder = folder.Path()});
+    player.ReachMenu();
+    player.Do("load normal 1");
+    player.Wait(12);  // past two tries to show it again
+    const bool onScreen = GetParam() == std::string_view("fill");
+    EXPECT_EQ(player.Sees("bannerAd"), onScreen);
+    EXPECT_EQ(BannerBackground::Instance->Object().FindInChildren<Image>()->IsEnabled(), onScreen);
+    EXPECT_EQ(IAdsController::Instance->BannerEnabled(), onScreen) << "what the bottle's death check reads";
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreLoop, Banner, testing::Values("fill", "fail-to-show"), [](const auto& info) {
+    return info.param == std::string_view("fill") ? "Shown" : "NotShown";
+});
 
 }  // namespace
 }  // namespace game

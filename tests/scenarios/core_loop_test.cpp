@@ -379,7 +379,7 @@ TEST_F(CoreLoop, TheBackKeyUndoesEachStepAwayFromTheMenu) {
 
 TEST_F(CoreLoop, LockedButtonsSayWhatUnlocksThem) {
     player.Click("challengesBtn");
-    EXPECT_EQ(TextOf("hint"), fmt::format("REACH {}M TO UNLOCK", Data().ChallengeService().ChallengesUnlockDistance()));
+    EXPECT_EQ(TextOf("hint"), fmt::format("REACH {}m TO UNLOCK", Data().ChallengeService().ChallengesUnlockDistance()));
     player.Click("goOutsideBtn");
     EXPECT_EQ(TextOf("hint"), "REACH LEVEL 15 TO UNLOCK");
     player.Click("leaderboardBtn");

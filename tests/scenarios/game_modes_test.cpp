@@ -136,13 +136,6 @@ TEST_F(GameModes, AnOpenLevelWithoutAResultKeepsItsStarsBrightAndAWinLightsOnlyT
     EXPECT_THAT(FirstLevelStars(player), ElementsAre(true, true, false));
 }
 
-TEST_F(GameModes, TheLockedChallengesHintKeepsTheMetreSign) {
-    player.Click("challengesBtn");
-    player.Wait(0.1);
-    const int distance = Data().ChallengeService().ChallengesUnlockDistance();
-    EXPECT_EQ(TextOf("hint"), fmt::format("REACH {}m TO UNLOCK", distance));
-}
-
 TEST_F(GameModes, EveryStarOfTowerJumpPaysItsRewardOnce) {
     UnlockTowerJump();
     player.Click("playNowGameModeBtn");

@@ -72,6 +72,57 @@ TEST(ConsentScenario, ARefusalHoldsAcrossRestartsUntilTheSettingsChangeIt) {
     EXPECT_THAT(TakeEvents(player, "consent"), Contains(Signals("Granted")));
 }
 
+// Only the device's region decides: no address of the publisher is set.
+TEST(ConsentScenario, APlayerInAListedCountryIsAskedAndCanAskAgainFromTheSettings) {
+    const TemporaryFolder folder;
+    ProcessPlayer player(folder.Path(), {"--locale", "de-DE"});
+    player.Click("_acceptButton");
+    player.WaitUntil([&] { return player.Sees("consentNoneBtn"); });
+    EXPECT_EQ(player.State()["flow"], "Loading");
+    player.Do("events");
+    player.Click("consentNoneBtn");
+    player.ReachMenu();
+    const std::vector<Json> told = TakeEvents(player, "consent");
+    EXPECT_THAT(told, Not(IsEmpty()));
+    EXPECT_THAT(told, Each(Signals("Denied")));
+
+    player.Click("settingsBtn");
+    player.Click("cmpButton");
+    player.WaitUntil([&] { return player.Sees("consentAllBtn"); });
+    EXPECT_EQ(player.TextOf("dialogTitle"), "Datenschutzoptionen");
+    player.Click("consentAllBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("consentAllBtn"));
+    EXPECT_THAT(player.State()["popups"], ElementsAre("SettingsPopup"));
+}
+
+TEST(ConsentScenario, APlayerElsewhereIsNeverAsked) {
+    const TemporaryFolder folder;
+    ProcessPlayer player(folder.Path(), {"--locale", "en-US"});
+    player.Click("_acceptButton");
+    player.WaitUntil([&] { return player.State()["flow"] == "MainMenu"; }, 30);
+    EXPECT_THAT(TakeEvents(player, "consent"), Contains(Signals("Granted")));
+    player.Click("settingsBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("cmpButton"));
+}
+
+// Under the terms its two seconds would run out unseen: it waits for them.
+TEST(ConsentScenario, AFailedFirstSyncIsToldOnceTheTermsAreAccepted) {
+    const char* const failure = "Failed to sync progress. Try again in Settings.";
+    const TemporaryFolder folder;
+    folder.Write("services.json", R"({"account": {"signIn": "auto"}, "cloud": {"fail": ["read"]}})");
+    ProcessPlayer player(folder.Path(), {"--locale", "en-US"});
+    player.WaitUntil([&] { return player.Sees("_acceptButton"); });
+    player.Wait(3);
+    player.Click("_acceptButton");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(failure));
+    EXPECT_EQ(player.Try("click dismissButton")["ok"], true);
+    player.Wait(0.1);
+    EXPECT_FALSE(player.Sees(failure));
+}
+
 TEST(ConsentScenario, TheSettingsShowThePolicyAndStayOpenUnderIt) {
     LocalPlayer player;
     player.ReachMenu();

@@ -48,5 +48,24 @@ const Exhibit services("services", Exhibit::kEveryShape, [](Gallery& gallery) {
     gallery.Shoot("achievements");
 });
 
+// The consent service's two forms in the device's language, whether or not its region would be asked.
+void ShowConsentForms(Gallery& gallery) {
+    gallery.ReachMenu();
+    auto& consent = gallery.Get<platform::IConsentSdk>();
+    consent.LoadForm([&consent](auto) { consent.ShowForm({}); });
+    gallery.Wait(1);
+    gallery.Shoot("consent_form");
+    gallery.Click("consentNoneBtn");
+    gallery.Wait(0.5);
+    consent.LoadForm([&consent](auto) { consent.ShowPrivacyOptionsForm({}); });
+    gallery.Wait(1);
+    gallery.Shoot("privacy_options_form");
+    gallery.Click("consentAllBtn");
+}
+
+const Exhibit german("consent_forms_de", Exhibit::kEveryShape, &ShowConsentForms, false, "de-DE");
+const Exhibit arabic("consent_forms_ar", Exhibit::kEveryShape, &ShowConsentForms, false, "ar-SA");
+const Exhibit hindi("consent_forms_hi", Exhibit::kEveryShape, &ShowConsentForms, false, "hi-IN");
+
 }  // namespace
 }  // namespace playtest

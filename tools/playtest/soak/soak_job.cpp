@@ -71,7 +71,8 @@ void AddNames(std::set<std::string>& names) {
 
 // All that a player can get to see, in the monkey's words.
 std::set<std::string> Sights() {
-    std::set<std::string> sights{"interstitial", "rewarded", "NormalWon", "TowerJumpWon", "ChallengeWon"};
+    std::set<std::string> sights{"interstitial", "rewarded",    "NormalWon",      "TowerJumpWon",
+                                 "ChallengeWon", "ConsentForm", "PrivacyOptions", "PrivacyOptionsForm"};
     AddNames<EScreenType>(sights);
     AddNames<EPopupType>(sights);
     AddNames<EOverlayType>(sights);

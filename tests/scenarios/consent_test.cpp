@@ -27,10 +27,8 @@ void AwaitForm(Player& player) {
     });
 }
 
-void RefuseAtTheFirstStart(const TemporaryFolder& folder) {
-    const Server geoIp(Answering(Reply("200 OK", R"({"country_code": "DE"})")));
-    folder.Write("services.json", Json{{"consent", {{"geoIpUrl", geoIp.Url()}}}}.dump());
-    ProcessPlayer player(folder.Path());
+// Accepts the terms and refuses the form that follows them.
+void RefuseTheForm(Player& player) {
     player.Click("_acceptButton");
     AwaitForm(player);
     EXPECT_EQ(player.State()["flow"], "Loading");
@@ -40,6 +38,13 @@ void RefuseAtTheFirstStart(const TemporaryFolder& folder) {
     const std::vector<Json> told = TakeEvents(player, "consent");
     EXPECT_THAT(told, Not(IsEmpty()));
     EXPECT_THAT(told, Each(Signals("Denied")));
+}
+
+void RefuseAtTheFirstStart(const TemporaryFolder& folder) {
+    const Server geoIp(Answering(Reply("200 OK", R"({"country_code": "DE"})")));
+    folder.Write("services.json", Json{{"consent", {{"geoIpUrl", geoIp.Url()}}}}.dump());
+    ProcessPlayer player(folder.Path());
+    RefuseTheForm(player);
 }
 
 // Answers nothing: the terms or the form would hold it up for good.
@@ -76,16 +81,7 @@ TEST(ConsentScenario, ARefusalHoldsAcrossRestartsUntilTheSettingsChangeIt) {
 TEST(ConsentScenario, APlayerInAListedCountryIsAskedAndCanAskAgainFromTheSettings) {
     const TemporaryFolder folder;
     ProcessPlayer player(folder.Path(), {"--locale", "de-DE"});
-    player.Click("_acceptButton");
-    player.WaitUntil([&] { return player.Sees("consentNoneBtn"); });
-    EXPECT_EQ(player.State()["flow"], "Loading");
-    player.Do("events");
-    player.Click("consentNoneBtn");
-    player.ReachMenu();
-    const std::vector<Json> told = TakeEvents(player, "consent");
-    EXPECT_THAT(told, Not(IsEmpty()));
-    EXPECT_THAT(told, Each(Signals("Denied")));
-
+    RefuseTheForm(player);
     player.Click("settingsBtn");
     player.Click("cmpButton");
     player.WaitUntil([&] { return player.Sees("consentAllBtn"); });

@@ -3,6 +3,7 @@
 #include "game/data/i_bottle_progress_service.h"
 #include "game/data/i_challenge_service.h"
 #include "game/data/i_game_data_service.h"
+#include "game/progression/challenges/lives_service.h"
 #include "game/ui/challenges/challenges_screen.h"
 #include "game/ui/framework/ui_manager.h"
 #include "playtest/outcomes.h"
@@ -148,6 +149,49 @@ TEST(ChallengesScenario, AChapterPaysItsPrizeOnceAndRemembersIt) {
     EXPECT_FALSE(player.Sees("chapterPrizeBtn"));
 }
 
+// The notifications' bookkeeping, as the device keeps it.
+Json NotificationBookkeeping(const TemporaryFolder& folder) {
+    const Json preferences = Json::parse(folder.Read("preferences.json"));
+    return Json::parse(preferences["local_notifications_data"].get<std::string>());
+}
+
+std::vector<int> NotificationIds(Player& player, std::string_view name) {
+    std::vector<int> ids;
+    const Json answer = player.Do("events");
+    for (const Json& event : answer["events"])
+        if (event["sink"] == "notification" && event["name"] == name) ids.push_back(event["params"]["id"]);
+    return ids;
+}
+
+// The reminder of the next to last life falls due while the game is closed; the player taps it the next day.
+TEST(ChallengesScenario, TheLivesReminderShowsWhileTheGameIsClosedAndOpensIt) {
+    const TemporaryFolder folder;
+    {
+        ProcessPlayer player(folder.Path(), {"--now", "2027-03-01T09:00:00Z"});
+        EarnTheChallenges(player);
+        UnlockWithAnAd(player);
+        for (int life = 5; life > 1; --life) RunOutOfTime(player);
+        EXPECT_EQ(TextsOf(player, "healthCountText"), Texts{"01"});
+    }
+    const int reminder = NotificationBookkeeping(folder)["HealthRestoreNotificationId"];
+    ASSERT_GT(reminder, 0);
+    EXPECT_EQ(NotificationBookkeeping(folder)["SkipHealthRestoreNotification"], true);
+    {
+        ProcessPlayer player(folder.Path(), {"--now", "2027-03-01T12:00:00Z"});
+        player.ReachMenu();
+        EXPECT_THAT(NotificationIds(player, "delivered"), testing::Contains(reminder));
+    }
+    EXPECT_EQ(NotificationBookkeeping(folder)["SkipHealthRestoreNotification"], true) << "an ordinary start";
+    {
+        const std::vector<std::string> tapped = {"--now", "2027-03-02T08:00:00Z", "--opened-from-notification",
+                                                 std::to_string(reminder)};
+        ProcessPlayer player(folder.Path(), tapped);
+        player.ReachMenu();
+        EXPECT_EQ(NotificationIds(player, "opened"), std::vector{reminder});
+    }
+    EXPECT_EQ(NotificationBookkeeping(folder)["SkipHealthRestoreNotification"], false);
+}
+
 // Draws prizes until the skins have run out, and some more.
 TEST(ChallengesScenario, EveryPrizeGivesWhatItShowsAndNeverNothing) {
     LocalPlayer player;
@@ -171,6 +215,29 @@ TEST(ChallengesScenario, EveryPrizeGivesWhatItShowsAndNeverNothing) {
     EXPECT_TRUE(bottles.IsBottleUnlocked(EBottleType::Bottle2) && bottles.IsBottleUnlocked(EBottleType::Bottle26));
     EXPECT_FALSE(bottles.IsBottleUnlocked(EBottleType::Bottle1));
     EXPECT_FALSE(bottles.IsBottleUnlocked(EBottleType::NonBottle1));
+}
+
+// A phone in the pocket is a game closed as far as the lives know: the time away counts.
+TEST(ChallengesScenario, LivesComeBackWhileTheGameIsInTheBackground) {
+    const struct {
+        int lives;
+        float timer;  // seconds to the next life
+        int away;     // seconds
+        int livesAfter;
+        float timerAfter;
+    } cases[] = {{2, 100, 400, 4, 300}, {2, 100, 50, 2, 50}, {1, 300, 1200, 5, 300}, {4, 10, 1200, 5, 300}};
+    LocalPlayer player;
+    player.ReachMenu();
+    IChallengeService& challenges = player.Get<IGameDataService>().ChallengeService();
+    for (const auto& c : cases) {
+        player.Get<LivesService>().HealthCount(c.lives - challenges.ChallengeHealth());
+        challenges.SetChallengeHealthTimer(c.timer);
+        player.Do(fmt::format("background {}", c.away));
+        player.Do("frames 1");
+        const Json record = player.Record();
+        EXPECT_EQ(record["ChallengeHealth"], c.livesAfter) << c.lives << " lives, " << c.away << " s away";
+        EXPECT_NEAR(record["ChallengeHealthTimer"], c.timerAfter, 0.1) << c.lives << " lives, " << c.away << " s away";
+    }
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
     LocalAttribution attribution{context};
     LocalSocial social{context};
     LocalConsent consent{context};
-    LocalNotifications notifications{context};
+    LocalNotifications notifications;
     LocalRateDialog rateDialog{device};
 
 private:

@@ -5,15 +5,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace support {
 
-LocalPlayer::LocalPlayer(app::LaunchOptions options) : _session(std::make_unique<playtest::Session>(options)) {}
+namespace {
+
+// The region decides whether the consent form is shown, so no test takes it from the machine that runs it.
+constexpr const char* kLocale = "en-US";
+
+app::LaunchOptions WithLocale(app::LaunchOptions options) {
+    if (options.locale.empty()) options.locale = kLocale;
+    return options;
+}
+
+}  // namespace
+
+LocalPlayer::LocalPlayer(app::LaunchOptions options)
+    : _session(std::make_unique<playtest::Session>(WithLocale(std::move(options)))) {}
 
 ProcessPlayer::ProcessPlayer(const std::filesystem::path& dataFolder, std::vector<std::string> options) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
+    if (std::ranges::find(options, "--locale") == options.end()) options.insert(options.end(), {"--locale", kLocale});
     options.insert(options.begin(), {program, "--data", dataFolder});
     std::vector<char*> arguments;
     for (std::string& option : options) arguments.push_back(option.data());

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "consent/consent_log.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/data/i_game_data_service.h"
@@ -17,12 +18,23 @@ constexpr int kFramesBetweenStops = 2500;
 // Several times what the largest level and every screen have together; only a leak gets there.
 constexpr int kMostObjects = 40'000;
 
+// What the consent library has to log as an error when its service fails, as the monkey's faults make it do: a form
+// that cannot load offline, and the start-up's form that it then skips.
+bool IsConsentServiceFailure(std::string_view message) {
+    if (!message.starts_with(consent::kLogPrefix)) return false;
+    message.remove_prefix(consent::kLogPrefix.size());
+    constexpr std::string_view kFailures[] = {"Error loading ", "Error showing ",
+                                              "CMP step skipped because the consent",
+                                              "Settings CMP form load timed out", "Init step timed out"};
+    return std::ranges::any_of(kFailures, [&](std::string_view failure) { return message.starts_with(failure); });
+}
+
 // Watches a session for what must never happen, whatever the player does.
 class Inspector : public Owner {
 public:
     Inspector(Session& session, Monkey& monkey) : _session(session) {
         Log::OnMessage().Subscribe(this, [this](ELogLevel level, std::string_view message) {
-            if (level == ELogLevel::Error && _error.empty()) _error = message;
+            if (level == ELogLevel::Error && _error.empty() && !IsConsentServiceFailure(message)) _error = message;
         });
         monkey.OnLook.Subscribe(this, [this](const Json& state) { Inspect(state); });
     }
@@ -72,7 +84,8 @@ void AddNames(std::set<std::string>& names) {
 
 // All that a player can get to see, in the monkey's words.
 std::set<std::string> Sights() {
-    std::set<std::string> sights{"interstitial", "rewarded", "NormalWon", "TowerJumpWon", "ChallengeWon"};
+    std::set<std::string> sights{"interstitial", "rewarded",    "NormalWon",      "TowerJumpWon",
+                                 "ChallengeWon", "ConsentForm", "PrivacyOptions", "PrivacyOptionsForm"};
     AddNames<EScreenType>(sights);
     AddNames<EPopupType>(sights);
     AddNames<EOverlayType>(sights);

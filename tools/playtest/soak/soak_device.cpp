@@ -21,8 +21,10 @@ Json Read(const fs::path& file) {
     return Json::parse(std::ifstream(file));
 }
 
+}  // namespace
+
 // The build folder has a link to the tests.
-void Furnish(const fs::path& folder, uint64_t seed) {
+void FurnishDevice(const fs::path& folder, uint64_t seed) {
     const Json starts = Read(fs::read_symlink("/proc/self/exe").replace_filename("tests") / "soak" / "starts.json");
     const Json& start = starts[seed % starts.size()];
     Json services = start.value("services", Json::object());
@@ -35,11 +37,9 @@ void Furnish(const fs::path& folder, uint64_t seed) {
     std::ofstream(folder / "preferences.json") << preferences;
 }
 
-}  // namespace
-
 app::LaunchOptions PrepareDevice(app::LaunchOptions options) {
     if (options.dataFolder.empty()) throw Refusal("a soak needs --data");
-    if (!fs::exists(options.dataFolder)) Furnish(options.dataFolder, options.engine.seed);
+    if (!fs::exists(options.dataFolder)) FurnishDevice(options.dataFolder, options.engine.seed);
     const std::string save = SaveOnDisk(options.dataFolder);
     const int64_t savedAt = save.empty() ? 0 : game::GameDataDto::FromJson(save).Metadata.LastSavedTimeMs;
     const std::chrono::seconds away(Random(options.engine.seed).Pick(kSecondsAway));

@@ -240,7 +240,7 @@ void Month::Step(Device& device) {
 
 void Month::Act(Device& device) {
     const int roll = _dice.Range(0, 100);
-    if (roll < 40) {
+    if (roll < 45) {
         const int frames = _dice.Range(100, 600);
         device.game->Do(fmt::format("monkey {}", frames));
     } else if (roll < 70) {
@@ -267,8 +267,9 @@ void Month::Run(Device& device) {
     }
     const bool endless = state["mode"] == "Endless";
     const float from = state["bottle"]["distance"].get<float>();
-    const Json run = device.game->Do(endless ? fmt::format("autoplay {}", from + _dice.Range(20, 160)) : "autoplay");
-    if (endless) _longestRun = std::max(_longestRun, run["distance"].get<float>());
+    // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
+    const Json run = device.game->Do(endless ? fmt::format("rush {}", int(from) + _dice.Range(15, 70)) : "rush");
+    if (endless) _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
 }
 
 // The game in the background, and the challenge lives that the time away brings.
@@ -326,7 +327,8 @@ void Month::Ended(Device& device, int status) {
 // What must hold after everything that the player does.
 void Month::Look(Device& device) {
     ChildGame& game = *device.game;
-    for (const Json& event : game.Do("events")["events"]) {
+    const Json events = game.Do("events")["events"];
+    for (const Json& event : events) {
         Require(event["sink"] != "error", device.name + ": an error was logged: " + event.dump());
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);

@@ -136,6 +136,41 @@ TEST(BoardScenario, AWeekThatEndsWhileTheGameIsClosedIsPaidOnce) {
     }
 }
 
+// A record from before the endless run was marked as played: the board has no rows yet, and a row without a name is
+// nobody's, so opponents' growth of the day stays as it was.
+TEST(BoardScenario, ARowWithoutANicknameMovesNoOpponent) {
+    const TemporaryFolder data;
+    {
+        ProcessPlayer player(data.Path(), {"--now", "2027-03-01T09:00:00Z"});
+        player.ReachMenu();
+    }
+    constexpr const char* kSaveKey = "GameDataService.GameDataDto_save_v001";
+    Json preferences = Json::parse(data.Read("preferences.json"));
+    Json record = Json::parse(preferences[kSaveKey].get<std::string>());
+    const Json grown = {{"Maren", 4.5}};
+    record.merge_patch({{"EndlessModeRecordEver", 60}, {"LastDayLeaderboard", "2027-03-02T00:00:00"}});
+    for (int group = 1; group <= 5; ++group) record[fmt::format("EndlessOpponentResults{}", group)] = grown;
+    preferences[kSaveKey] = record.dump();
+    data.Write("preferences.json", preferences.dump());
+
+    ProcessPlayer player(data.Path(), {"--now", "2027-03-02T09:00:00Z"});
+    player.ReachMenu();
+    player.Do("load normal 3");
+    for (int wins = 0; wins < 2; ++wins) {
+        ASSERT_EQ(player.Do("autoplay")["won"], true);
+        player.WaitUntil([&] {
+            for (const char* control : {"adCloseBtn", "GameOverUI"}) player.Try(fmt::format("click {}", control));
+            player.Wait(0.3);
+            return player.State()["flow"] == "MainMenu";
+        });
+    }
+    const Json after = player.Record();
+    ASSERT_EQ(after["EndlessModePlayed"], false);
+    EXPECT_THAT(after["LastDayLeaderboard"].get<std::string>(), testing::StartsWith("2027-03-02T00:00:00"));
+    for (int group = 1; group <= 5; ++group)
+        EXPECT_EQ(after[fmt::format("EndlessOpponentResults{}", group)], grown) << "group " << group;
+}
+
 // R pays the week's reward and 1 to 5 move opponents on; one rule guards them all, so two stand for the rest.
 TEST(BoardScenario, TheTestingKeysNeedDeveloperModeAndNoTextField) {
     const auto changes = [](Player& player, const char* key) {

@@ -3,6 +3,7 @@
 #include "game/data/i_bottle_progress_service.h"
 #include "game/data/i_challenge_service.h"
 #include "game/data/i_game_data_service.h"
+#include "game/progression/challenges/lives_service.h"
 #include "game/ui/challenges/challenges_screen.h"
 #include "game/ui/framework/ui_manager.h"
 #include "playtest/outcomes.h"
@@ -171,6 +172,29 @@ TEST(ChallengesScenario, EveryPrizeGivesWhatItShowsAndNeverNothing) {
     EXPECT_TRUE(bottles.IsBottleUnlocked(EBottleType::Bottle2) && bottles.IsBottleUnlocked(EBottleType::Bottle26));
     EXPECT_FALSE(bottles.IsBottleUnlocked(EBottleType::Bottle1));
     EXPECT_FALSE(bottles.IsBottleUnlocked(EBottleType::NonBottle1));
+}
+
+// A phone in the pocket is a game closed as far as the lives know: the time away counts.
+TEST(ChallengesScenario, LivesComeBackWhileTheGameIsInTheBackground) {
+    const struct {
+        int lives;
+        float timer;  // seconds to the next life
+        int away;     // seconds
+        int livesAfter;
+        float timerAfter;
+    } cases[] = {{2, 100, 400, 4, 300}, {2, 100, 50, 2, 50}, {1, 300, 1200, 5, 300}, {4, 10, 1200, 5, 300}};
+    LocalPlayer player;
+    player.ReachMenu();
+    IChallengeService& challenges = player.Get<IGameDataService>().ChallengeService();
+    for (const auto& c : cases) {
+        player.Get<LivesService>().HealthCount(c.lives - challenges.ChallengeHealth());
+        challenges.SetChallengeHealthTimer(c.timer);
+        player.Do(fmt::format("background {}", c.away));
+        player.Do("frames 1");
+        const Json record = player.Record();
+        EXPECT_EQ(record["ChallengeHealth"], c.livesAfter) << c.lives << " lives, " << c.away << " s away";
+        EXPECT_NEAR(record["ChallengeHealthTimer"], c.timerAfter, 0.1) << c.lives << " lives, " << c.away << " s away";
+    }
 }
 
 }  // namespace

@@ -212,4 +212,27 @@ TEST_F(EndlessRun, ALongTutorialHoldsAMilestoneRoom) {
     EXPECT_EQ(Rooms().at(6), "milestone");
 }
 
+// A new player's first run begins in the tutorial, whose rooms hold the first milestone.
+TEST(EndlessScenario, EachMilestoneOfTheFirstRunIsPlacedOnceAndPaysOnce) {
+    support::LocalPlayer player;
+    player.ReachMenu();
+    player.Do("events");
+    int lifeRewards = 0;
+    std::vector<int> gemRewards;
+    for (int metres = 10, gems = 0; metres <= 250; metres += 10) {
+        player.Do(fmt::format("autoplay {}", metres));
+        const support::Json events = player.Do("events")["events"];
+        lifeRewards += static_cast<int>(
+            std::ranges::count(events, "endless_milestone_reward", [](const auto& event) { return event["name"]; }));
+        const int now = player.State()["gems"];
+        if (now != gems) gemRewards.push_back(now - gems);
+        gems = now;
+        if (metres != 120) continue;
+        const std::vector<std::string> rooms = player.State()["rooms"];
+        EXPECT_EQ(std::ranges::count(rooms, "milestone"), 2) << "for the milestones of 50 and 100 m";
+    }
+    EXPECT_EQ(lifeRewards, 1) << "the reward that only the first milestone decides";
+    EXPECT_THAT(gemRewards, ElementsAre(6, 7)) << "of the second and third milestones";
+}
+
 }  // namespace

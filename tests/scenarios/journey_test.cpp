@@ -20,8 +20,8 @@ class Journey : public testing::Test {
 protected:
     // Nothing is ever logged as an error. Looked at after every step, for the game keeps only its latest events.
     static void ExpectNoErrors(ProcessPlayer& player) {
-        for (const Json& event : player.Do("events")["events"])
-            EXPECT_NE(event["sink"], "error") << event["name"].dump();
+        const Json events = player.Do("events")["events"];  // kept: a member of a temporary would dangle in the loop
+        for (const Json& event : events) EXPECT_NE(event["sink"], "error") << event["name"].dump();
     }
 
     static void AwaitScreen(ProcessPlayer& player, const std::string& screen) {

@@ -2,15 +2,19 @@
 
 #include "game/data/i_achievement_progress_service.h"
 #include "game/data/i_game_data_service.h"
+#include "game/data/i_task_progress_service.h"
 #include "game/debug/debug_options.h"
 #include "game/progression/challenges/lives_service.h"
 #include "game/progression/tasks/tasks_service.h"
 #include "game/save/restart_services.h"
+#include "playtest/outcomes.h"
 #include "support/player.h"
 
 namespace {
 
 using namespace game;
+using namespace std::string_literals;
+using support::Json;
 
 void Start(support::Player& player) {
     player.WaitUntil([&] {
@@ -59,6 +63,31 @@ TEST(ProgressionScenario, LivesComeBackAndTasksChangeWhileTheGameIsClosed) {
     EXPECT_EQ(later["ChallengeHealth"], 5);
     EXPECT_NE(later["TargetDailyTime"], soon["TargetDailyTime"]);
     EXPECT_EQ(later["SavedWeeklyTasks"], soon["SavedWeeklyTasks"]);
+}
+
+// Distances are as the bottle measures them from the start of the run, and a run counts once, whatever its revives.
+TEST(ProgressionScenario, ARevivedEndlessRunCountsItsWholeDistanceOnce) {
+    support::LocalPlayer player;
+    Start(player);
+    player.Get<IGameDataService>().TaskProgressService().UpdateTaskProgressionCheats("jumpDistanceInEndless", 70);
+    const auto distance = [&] { return player.State()["bottle"]["distance"].get<float>(); };
+    player.Do("autoplay 26");
+    playtest::LoseRun(player);
+    const int firstLoss = static_cast<int>(distance());
+    player.Click("reviveBtn");
+    playtest::WatchAd(player);
+    player.Do("autoplay 45");
+    playtest::LoseRun(player);
+    const int longest = static_cast<int>(distance());
+    ASSERT_GE(longest, 45);
+
+    const Json record = player.Record();
+    const auto progress = [&](const char* task) {
+        return std::pair(record["DailyTaskProgression"][task], record["WeeklyTaskProgression"][task + "Weekly"s]);
+    };
+    EXPECT_EQ(progress("jumpDistanceInEndless"), std::pair(Json(70), Json(70))) << "a run of " << longest << " m";
+    EXPECT_EQ(progress("jumpDistanceInEndlessMaxLives"), std::pair(Json(firstLoss), Json(firstLoss)))
+        << "the distance before the first life was lost";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ public:
     virtual std::optional<std::string> GetLeaderboardNicknameByDistance(float distance) const = 0;
 
     // How much an opponent has grown today through one of the growth groups 1 to 5. Asking starts a new day when local
-    // midnight has passed, so ask before adding.
+    // midnight has passed, so ask before adding. A row without a nickname is nobody's: it reads 0 and changes nothing.
     virtual float PlayerResultToday(int group, const std::string& nickname) = 0;
     virtual void UpdatePlayerResultToday(int group, const std::string& nickname, float amount) = 0;  // saves
 

@@ -30,13 +30,16 @@ std::optional<std::string> LeaderboardService::GetLeaderboardNicknameByDistance(
     return std::nullopt;
 }
 
+// A row without a name is nobody's: it neither reads nor clears nor fills a table.
 float LeaderboardService::PlayerResultToday(int group, const std::string& nickname) {
+    if (nickname.empty()) return 0;
     ClearGrowthOnNewDay();
     const auto* table = GrowthTable(group);
     return table ? ValueOrDefault(*table, nickname) : 0;
 }
 
 void LeaderboardService::UpdatePlayerResultToday(int group, const std::string& nickname, float amount) {
+    if (nickname.empty()) return;
     if (auto* table = GrowthTable(group)) (*table)[nickname] += amount;
     RequestSave();
 }

@@ -18,6 +18,11 @@ TEST_F(LeaderboardServiceTest, GrowthAddsUpPerGroupUntilLocalMidnight) {
     for (int group = 0; group <= 6; ++group) EXPECT_EQ(board.PlayerResultToday(group, "Ada"), expected[group]) << group;
 
     SetClock("2027-03-02T05:00:00Z");
+    const int saved = saves;
+    EXPECT_EQ(board.PlayerResultToday(5, ""), 0);
+    board.UpdatePlayerResultToday(5, "", 2);
+    EXPECT_EQ(saves, saved) << "a row without a name is nobody's";
+    EXPECT_THAT(Record().EndlessOpponentResults5, testing::ElementsAre(std::pair("Ada", 2)));
     EXPECT_EQ(board.PlayerResultToday(1, "Ada"), 0);
     EXPECT_TRUE(Record().EndlessOpponentResults5.empty());
 }

@@ -76,7 +76,7 @@ TEST_F(TaskProgressTest, ListenersCannotBreakACount) {
     EXPECT_EQ(errors.Take().size(), 3u);
 }
 
-TEST_F(TaskProgressTest, AShortRunTakesNothingAwayAndAResumedRunAddsOnce) {
+TEST_F(TaskProgressTest, AShortRunTakesNothingAwayAndAMeasureFromElsewhereAddsWhatItCovered) {
     Measure(jumpDistanceInEndlessMaxLives, 0, 120.9f);
     Measure(jumpDistanceInEndlessMaxLives, 0, 8);
     EXPECT_EQ(DailyAndWeekly(jumpDistanceInEndlessMaxLives), Progress(120, 120));

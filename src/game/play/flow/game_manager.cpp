@@ -114,7 +114,7 @@ void GameManager::StartLevel() {
 }
 
 void GameManager::GamePlay_Enter() {
-    _tasks->StartMeasuring(bottle->TraveledDistance());
+    _tasks->StartMeasuring(bottle->TraveledDistance(), RewardedReviveUsed);
     gamePlay->Start_Enter();
     if (IAdsController::Instance) IAdsController::Instance->StartTimer();
     _ui->HideTitle();
@@ -166,6 +166,8 @@ void GameManager::PrepareSceneForEndless() {
     _run->SetEndlessStartingLives();
     ReportFirstStart(GameMode::Endless, "end_mode_firstStart");
     BeginPreparation(GameMode::Endless);
+    // Before the rooms: the tutorial's rooms may already hold the run's first milestone.
+    _milestones->SetupMilestone();
     world->SetupEndlessScene();
     SpawnBottle();
     world->LastCheckpoint = world->SpawnPoint();
@@ -173,7 +175,6 @@ void GameManager::PrepareSceneForEndless() {
     _ui->ShowMainMenu();
     _run->GameStarted = true;
     _run->UpdateBestResults.Raise();
-    _milestones->SetupMilestone();
 }
 
 void GameManager::PrepareSceneForTowerJump(std::optional<TowerJumpData> data, int levelIndex) {

@@ -47,10 +47,12 @@ void RunTasks::CountJump(bool isFirstJump) {
     Tasks().AddTimedJump(_timedJumpSeconds);
 }
 
-void RunTasks::StartMeasuring(float distance) {
+// The bottle measures from the start of the run, also after a revive, so the run's own start keeps its distance whole.
+void RunTasks::StartMeasuring(float distance, bool resumesRun) {
     if (_run.IsMode(GameMode::Endless)) {
-        Tasks().StartTracking(ETaskType::jumpDistanceInEndless, distance);
-        Tasks().StartTracking(ETaskType::jumpDistanceInEndlessMaxLives, distance);
+        if (!resumesRun) _runStart = distance;
+        Tasks().StartTracking(ETaskType::jumpDistanceInEndless, _runStart);
+        if (!resumesRun) Tasks().StartTracking(ETaskType::jumpDistanceInEndlessMaxLives, distance);
     }
     Tasks().StartTracking(ETaskType::performCoreLevelJumpsSeconds, 0);
     Tasks().ClearTimedJumps();

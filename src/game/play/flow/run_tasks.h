@@ -22,7 +22,9 @@ public:
     void CountLevelComplete(WorldType world);
     void CountJump(bool isFirstJump);
 
-    void StartMeasuring(float distance);
+    // A run that goes on after a second chance is the same run: it is measured whole and counts once, and its first
+    // life is already lost.
+    void StartMeasuring(float distance, bool resumesRun);
     void StopMeasuring(float distance);
     void StopMeasuringFullLives(float distance);
 
@@ -34,6 +36,7 @@ private:
     RunContext& _run;
     Ref<WorldControl> _world;
     int _timedJumpSeconds = 0;
+    float _runStart = 0;  // the bottle's distance where the endless run began
 };
 
 }  // namespace game

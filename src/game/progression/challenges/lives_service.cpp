@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "game/data/i_challenge_service.h"
 #include "game/data/i_game_data_service.h"
@@ -18,7 +19,9 @@ constexpr int kLowLives = 1;  // from here down the player is told when the live
 }  // namespace
 
 LivesService::LivesService(IGameDataService& gameDataService, NotificationService& notificationService)
-    : _gameDataService(gameDataService), _notificationService(notificationService) {}
+    : _gameDataService(gameDataService), _notificationService(notificationService) {
+    Application::OnPause().Subscribe(this, &LivesService::OnApplicationPause);
+}
 
 void LivesService::Init() {
     _updateSub.Stop();
@@ -53,6 +56,11 @@ void LivesService::UpdateHealthTimer(float deltaTime) {
         challenges.SetChallengeHealthTimer(SecondsToNextLife() - deltaTime);
         _healthTimer = FromSeconds(challenges.ChallengeHealthTimer());
     }
+}
+
+// No frame runs in the background, so the time away is caught up on as after a restart.
+void LivesService::OnApplicationPause(bool paused) {
+    if (!paused) Guarded([this] { CalculateTimeAfterRestart(); });
 }
 
 void LivesService::CalculateTimeAfterRestart() {

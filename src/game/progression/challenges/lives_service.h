@@ -9,7 +9,7 @@ class IChallengeService;
 class IGameDataService;
 class NotificationService;
 
-// The lives that challenges cost. They come back one at a time, also while the game is closed.
+// The lives that challenges cost. They come back one at a time, also while the game is closed or in the background.
 class LivesService : public Owner {
 public:
     static constexpr int kMaxLives = 5;
@@ -29,6 +29,7 @@ public:
 
 private:
     Task InitAsync();
+    void OnApplicationPause(bool paused);
     void CalculateTimeAfterRestart();
     bool TryAddHealth(TimeSpan timeBetweenSessions);
     void UpdateHealthTimer(float deltaTime);

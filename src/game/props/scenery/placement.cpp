@@ -48,7 +48,8 @@ void PositionOffsetRandomizer::Describe(Fields<PositionOffsetRandomizer>& fields
 
 void PositionOffsetRandomizer::OnCreate() {
     Vec3 position = Object().Position();
-    for (int axis = 0; axis < 3; ++axis) position[axis] += Random::Game().Range(offsetFrom[axis], offsetTo[axis]);
+    // The cosmetic generator: where a kite flies must not change which room follows, nor a prop's timing.
+    for (int axis = 0; axis < 3; ++axis) position[axis] += Random::Cosmetic().Range(offsetFrom[axis], offsetTo[axis]);
     Object().SetPosition(position);
 }
 

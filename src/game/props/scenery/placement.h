@@ -41,7 +41,7 @@ private:
 class PlatformLeftSide : public SidePlatform {};
 class PlatformRightSide : public SidePlatform {};
 
-// Moves its object by a random offset when it is created.
+// Moves a piece of decor by a random offset when it is created, x first, then y, then z.
 class PositionOffsetRandomizer : public Component {
 public:
     static void Describe(Fields<PositionOffsetRandomizer>& fields);

@@ -46,12 +46,23 @@ Json ReadJson(const fs::path& file) {
     return stream ? Json::parse(stream, nullptr, false) : Json();
 }
 
+// The endless distances that the tasks count, by the task.
+std::map<std::string, int> DistanceTasks(const Json& record) {
+    std::map<std::string, int> distances;
+    for (const char* tasks : {"DailyTaskProgression", "WeeklyTaskProgression"}) {
+        const Json progression = record.value(tasks, Json::object());
+        for (const auto& [task, progress] : progression.items())
+            if (task.starts_with("jumpDistanceInEndless")) distances[task] = progress;
+    }
+    return distances;
+}
+
 std::string Summary(const Json& record) {
     if (!record.is_object()) return "nothing";
     const Holdings holdings = Holdings::Of(record);
-    return fmt::format("{} {} levels, record {}, {} skins, chapters {}", record.value("Metadata", Json()).dump(),
+    return fmt::format("{} {} levels, record {}, {} skins, chapters {}, tasks {}", record.value("Metadata", Json()).dump(),
                        record.value("CurrentProgress", Json()).dump(), holdings.endlessRecord, holdings.skins.size(),
-                       holdings.chapters.size());
+                       holdings.chapters.size(), Json(DistanceTasks(record)).dump());
 }
 
 struct Figures {
@@ -114,6 +125,8 @@ private:
     void Step(Device& device);
     void Act(Device& device);
     void Ended(Device& device, int status);
+    Json Do(Device& device, const std::string& line, bool required = true);
+    void GoHome(Device& device);
     void Run(Device& device);
     void GoAway(Device& device, double seconds);
     void Close(Device& device);
@@ -241,34 +254,44 @@ void Month::Step(Device& device) {
 void Month::Act(Device& device) {
     const int roll = _dice.Range(0, 100);
     if (roll < 45) {
-        const int frames = _dice.Range(100, 600);
-        device.game->Do(fmt::format("monkey {}", frames));
+        Do(device, fmt::format("monkey {}", _dice.Range(100, 600)));
     } else if (roll < 70) {
         Run(device);
     } else if (roll < 80 && device.away > 0) {
         GoAway(device, std::min<double>(device.away, _dice.Range(1, 900)));
     } else if (roll < 88) {
-        Require(device.game->Do("home")["menu"] == true, device.name + ": no clicks lead back to the main menu");
+        GoHome(device);
     } else {
-        device.game->Do(fmt::format("frames {}", _dice.Range(10, 300)));
+        Do(device, fmt::format("frames {}", _dice.Range(10, 300)));
     }
 }
 
 // A run with the bot: the level in play, or the next classic level from the menu. An endless run stops at some
 // distance and is left to the monkey's taps, which lose it.
+// Sends a line to the device's game and notes it in the journal, with the distance of a run when it answers one.
+Json Month::Do(Device& device, const std::string& line, bool required) {
+    const Json answer = required ? device.game->Do(line) : device.game->Try(line);
+    Note("the {}: {}{}", device.name, line, answer.contains("distance") ? fmt::format(", {} m", answer["distance"].dump()) : "");
+    return answer;
+}
+
+void Month::GoHome(Device& device) {
+    Require(Do(device, "home")["menu"] == true, device.name + ": no clicks lead back to the main menu");
+}
+
 void Month::Run(Device& device) {
     Json state = device.game->State();
     if (state["flow"] != "GamePlay") {
-        Require(device.game->Do("home")["menu"] == true, device.name + ": no clicks lead back to the main menu");
-        device.game->Try("click playBtn");
-        device.game->Do("frames 30");
+        GoHome(device);
+        Do(device, "click playBtn", false);
+        Do(device, "frames 30");
         state = device.game->State();
         if (state["flow"] != "GamePlay") return;
     }
     const bool endless = state["mode"] == "Endless";
     const float from = state["bottle"]["distance"].get<float>();
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
-    const Json run = device.game->Do(endless ? fmt::format("rush {}", int(from) + _dice.Range(15, 70)) : "rush");
+    const Json run = Do(device, endless ? fmt::format("rush {}", int(from) + _dice.Range(15, 70)) : "rush");
     if (endless) _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
 }
 
@@ -276,7 +299,7 @@ void Month::Run(Device& device) {
 void Month::GoAway(Device& device, double seconds) {
     const Json before = RecordOf(device);
     const Json state = device.game->State();
-    device.game->Do(fmt::format("background {}", seconds));
+    Do(device, fmt::format("background {}", seconds));
     device.game->Do("frames 2");
     device.away -= seconds;
     device.clock += seconds;
@@ -299,7 +322,7 @@ void Month::Close(Device& device) {
         if (device.away > 1) GoAway(device, device.away);
         const int roll = _dice.Range(0, 100);
         if (roll >= 15) {
-            Require(device.game->Do("home")["menu"] == true, device.name + ": no clicks lead back to the main menu");
+            GoHome(device);
             return Ended(device, device.game->Quit());
         }
         ++_figures.kills;
@@ -345,14 +368,10 @@ void Month::Look(Device& device) {
     Require(record["Gems"] >= 0, device.name + ": the gems are negative");
     _longestRun =
         std::max({_longestRun, record.value("EndlessModeRecordEver", 0.0f), record.value("EndlessModeRecord", 0.0f)});
-    for (const char* tasks : {"DailyTaskProgression", "WeeklyTaskProgression"}) {
-        const Json progression = record.value(tasks, Json::object());
-        for (const auto& [task, progress] : progression.items())
-            if (task.starts_with("jumpDistanceInEndless"))
-                Require(progress <= std::ceil(_longestRun),
-                        fmt::format("{}: the task {} counts {} m, and no endless run went beyond {} m", device.name,
-                                    task, progress.dump(), _longestRun));
-    }
+    for (const auto& [task, progress] : DistanceTasks(record))
+        Require(progress <= std::ceil(_longestRun),
+                fmt::format("{}: the task {} counts {} m, and no endless run went beyond {} m", device.name, task,
+                            progress, _longestRun));
 }
 
 Json Month::RecordOf(Device& device) {

@@ -60,9 +60,9 @@ std::map<std::string, int> DistanceTasks(const Json& record) {
 std::string Summary(const Json& record) {
     if (!record.is_object()) return "nothing";
     const Holdings holdings = Holdings::Of(record);
-    return fmt::format("{} {} levels, record {}, {} skins, chapters {}, tasks {}", record.value("Metadata", Json()).dump(),
-                       record.value("CurrentProgress", Json()).dump(), holdings.endlessRecord, holdings.skins.size(),
-                       holdings.chapters.size(), Json(DistanceTasks(record)).dump());
+    return fmt::format("{} {} levels, record {}, {} skins, chapters {}, tasks {}",
+                       record.value("Metadata", Json()).dump(), record.value("CurrentProgress", Json()).dump(),
+                       holdings.endlessRecord, holdings.skins, holdings.chapters, Json(DistanceTasks(record)).dump());
 }
 
 struct Figures {
@@ -271,7 +271,8 @@ void Month::Act(Device& device) {
 // Sends a line to the device's game and notes it in the journal, with the distance of a run when it answers one.
 Json Month::Do(Device& device, const std::string& line, bool required) {
     const Json answer = required ? device.game->Do(line) : device.game->Try(line);
-    Note("the {}: {}{}", device.name, line, answer.contains("distance") ? fmt::format(", {} m", answer["distance"].dump()) : "");
+    Note("the {}: {}{}", device.name, line,
+         answer.contains("distance") ? fmt::format(", {} m", answer["distance"].dump()) : "");
     return answer;
 }
 

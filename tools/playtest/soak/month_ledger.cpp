@@ -12,13 +12,6 @@ namespace {
 constexpr int kMostLives = 5;
 constexpr double kSecondsPerLife = 300;
 
-template <class Value>
-std::set<Value> Without(const std::set<Value>& these, const std::set<Value>& those) {
-    std::set<Value> left;
-    std::ranges::set_difference(these, those, std::inserter(left, left.end()));
-    return left;
-}
-
 }  // namespace
 
 Holdings Holdings::Of(const Json& record) {
@@ -27,18 +20,18 @@ Holdings Holdings::Of(const Json& record) {
     const Json progress = record.value("CurrentProgress", Json::object());
     for (const auto& [world, levels] : progress.items()) holdings.progress[world] = levels.get<int>();
     holdings.endlessRecord = record.value("EndlessModeRecordEver", 0.0f);
-    for (const Json& bottle : record.value("BottlesStates", Json::array()))
-        if (bottle.value("isUnlocked", false)) holdings.skins.insert(bottle["bottleType"].dump());
-    for (const Json& chapter : record.value("RewardedChapters", Json::array()))
-        holdings.chapters.insert(chapter.get<int>());
+    const Json bottles = record.value("BottlesStates", Json::array());
+    holdings.skins =
+        std::ranges::count_if(bottles, [](const Json& bottle) { return bottle.value("isUnlocked", false); });
+    holdings.chapters = static_cast<int>(record.value("RewardedChapters", Json::array()).size());
     return holdings;
 }
 
 void Holdings::Join(const Holdings& other) {
     for (const auto& [world, levels] : other.progress) progress[world] = std::max(progress[world], levels);
     endlessRecord = std::max(endlessRecord, other.endlessRecord);
-    skins.insert(other.skins.begin(), other.skins.end());
-    chapters.insert(other.chapters.begin(), other.chapters.end());
+    skins = std::max(skins, other.skins);
+    chapters = std::max(chapters, other.chapters);
 }
 
 void Holdings::Meet(const Holdings& other) {
@@ -47,8 +40,8 @@ void Holdings::Meet(const Holdings& other) {
         levels = std::min(levels, found == other.progress.end() ? 0 : found->second);
     }
     endlessRecord = std::min(endlessRecord, other.endlessRecord);
-    std::erase_if(skins, [&](const std::string& skin) { return !other.skins.contains(skin); });
-    std::erase_if(chapters, [&](int chapter) { return !other.chapters.contains(chapter); });
+    skins = std::min(skins, other.skins);
+    chapters = std::min(chapters, other.chapters);
 }
 
 std::string Holdings::Lacks(const Holdings& floor) const {
@@ -60,10 +53,9 @@ std::string Holdings::Lacks(const Holdings& floor) const {
     }
     if (endlessRecord < floor.endlessRecord)
         lost.push_back(fmt::format("an endless record of {} where it was {}", endlessRecord, floor.endlessRecord));
-    if (const auto skinsLost = Without(floor.skins, skins); !skinsLost.empty())
-        lost.push_back(fmt::format("the skins {}", fmt::join(skinsLost, ", ")));
-    if (const auto chaptersLost = Without(floor.chapters, chapters); !chaptersLost.empty())
-        lost.push_back(fmt::format("the rewards of chapters {}", fmt::join(chaptersLost, ", ")));
+    if (skins < floor.skins) lost.push_back(fmt::format("{} skins where {} were", skins, floor.skins));
+    if (chapters < floor.chapters)
+        lost.push_back(fmt::format("the rewards of {} chapters where {} were", chapters, floor.chapters));
     return fmt::format("{}", fmt::join(lost, "; "));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "playtest/session.h"
@@ -12,8 +11,10 @@ namespace playtest {
 struct Holdings {
     std::map<std::string, int> progress;  // completed classic levels, by world
     float endlessRecord = 0;              // metres, of all time
-    std::set<std::string> skins;          // unlocked
-    std::set<int> chapters;               // whose reward was paid
+    // Counted, as the rule that chooses between two copies counts them: of two copies with as many skins, each of
+    // them its own, either may be kept without a question.
+    int skins = 0;     // unlocked
+    int chapters = 0;  // whose reward was paid
 
     static Holdings Of(const Json& record);  // an empty record holds nothing
     void Join(const Holdings& other);        // all that either holds

@@ -31,6 +31,11 @@ void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option_function<std::string>("--size", readSize, "The logical screen (1080x1920)")
         ->type_name("WxH");
     commandLine.add_flag("--dev", options.engine.developerMode, "Developer mode");
+    commandLine
+        .add_option("--opened-from-notification", options.openedFromNotification,
+                    "Starts as if the player had tapped the notification with that id, which must be on show")
+        ->type_name("ID")
+        ->check(CLI::PositiveNumber);
 }
 
 std::optional<int> ParseCommandLine(CLI::App& commandLine, int argc, char** argv) {

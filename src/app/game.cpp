@@ -25,7 +25,8 @@ std::vector<platform::AchievementDefinition> AchievementCatalogue() {
 
 Game::Game(const LaunchOptions& options) : _engine(options.engine) {
     engine::Scope& scope = engine::Engine::ApplicationScope();
-    platform::LocalServices::Install(scope, options.dataFolder, {options.locale, options.opensLinks});
+    platform::LocalServices::Install(scope, options.dataFolder,
+                                     {options.locale, options.opensLinks, options.openedFromNotification});
     scope.Get<platform::LocalServices>().gameServices.SetCatalogue(AchievementCatalogue);
     ProjectInstaller::InstallBindings(scope);
     scope.CreateAtOnceBindings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/scene/engine.h"
@@ -11,8 +12,9 @@ namespace app {
 struct LaunchOptions {
     engine::EngineOptions engine;
     std::filesystem::path dataFolder;
-    std::string locale;       // as in "de-DE"; empty: the desktop's
-    bool opensLinks = false;  // in the desktop's browser; otherwise a link is only recorded
+    std::string locale;                         // as in "de-DE"; empty: the desktop's
+    bool opensLinks = false;                    // in the desktop's browser; otherwise a link is only recorded
+    std::optional<int> openedFromNotification;  // the game starts as if the player had tapped that notification
 };
 
 // The whole game without its host: the engine, the application scope and the first scene.

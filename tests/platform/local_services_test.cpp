@@ -282,6 +282,28 @@ TEST_F(Services, NotificationsSurviveARestartAndArriveOnTime) {
     EXPECT_GT(nextStart.Schedule(in(1s), "channel"), kept);
 }
 
+TEST_F(Services, WhatFellDueWhileTheGameWasClosedIsOnShowAtTheNextStartUntilItIsTapped) {
+    const auto in = [](std::chrono::seconds wait) {
+        return NotificationRequest{.title = "due", .fireTime = engine::DateTime::Now() + wait};
+    };
+    services.notifications.RegisterChannel({.id = "channel"});
+    const int due = services.notifications.Schedule(in(10s), "channel");
+    services.notifications.Schedule(in(10s), "unregistered");
+    const int later = services.notifications.Schedule(in(60s), "channel");
+    engine::Time::SkipRealTime(20);
+    TakeSent(ESink::Notification);
+
+    const LocalNotifications tappedTooEarly(services.context, later);
+    EXPECT_EQ(tappedTooEarly.OpeningNotification(), std::nullopt);
+    EXPECT_THAT(tappedTooEarly.Displayed(), ElementsAre(due));
+    EXPECT_EQ(TakeSent(ESink::Notification).size(), 1) << "the unregistered channel shows nothing";
+
+    const LocalNotifications tapped(services.context, due);
+    EXPECT_EQ(tapped.OpeningNotification(), due);
+    EXPECT_THAT(tapped.Displayed(), IsEmpty());
+    EXPECT_THAT(LocalNotifications(services.context, due).Displayed(), IsEmpty()) << "a tap takes it away";
+}
+
 TEST_F(Services, OnlyWebAndStoreLinksOpen) {
     for (const char* link : {"https://example.com/terms?a=1&b=2", "http://example.com", "market://details?id=a"})
         EXPECT_TRUE(services.device.OpenUrl(link));

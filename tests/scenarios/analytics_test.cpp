@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/scene/fields.h"
 #include "game/data/i_ads_controller.h"
 #include "game/data/i_app_analytics.h"
@@ -214,6 +216,59 @@ TEST(ServiceControllers, ApplyARemoteConfigurationThatComesAfterTheStartUpHasGon
     player.Wait(3);
     EXPECT_EQ(IAdsController::Instance->AdDelay(), 40);
 }
+
+// A first start with every remote value, on an analytics service that finds what it depends on there or missing.
+class AnalyticsDependencies : public testing::TestWithParam<bool> {
+protected:
+    AnalyticsDependencies() {
+        Json services = Json::parse(
+            std::ifstream(Assets::FindFile("settings/ads.json")->parent_path() / "../../docs/services.example.json"));
+        services["analytics"]["check"] = GetParam() ? "pass" : "fail";
+        folder.Write("services.json", services.dump());
+    }
+
+    // Frames from the terms' acceptance to the started game.
+    static int StartUp(Player& player) {
+        player.WaitUntil([&] { return player.Try("click _acceptButton")["ok"] == true; });
+        const int accepted = player.State()["frame"];
+        player.WaitUntil([&] { return player.State()["started"] == true; });
+        return player.State()["frame"].get<int>() - accepted;
+    }
+
+    static std::vector<Json> AnalyticsEvents(Player& player) {
+        std::vector<Json> events;
+        const Json answer = player.Do("events");
+        for (const Json& event : answer["events"])
+            if (event["sink"] == "analytics") events.push_back(event);
+        return events;
+    }
+
+    support::TemporaryFolder folder;
+};
+
+TEST_P(AnalyticsDependencies, DecideWhetherAnalyticsAndRemoteValuesWorkForTheWholeRun) {
+    const bool available = GetParam();
+    ProcessPlayer player(folder.Path());
+    const int startUp = StartUp(player);
+    if (available)
+        EXPECT_LT(startUp, 60) << "the remote values came at once";
+    else
+        EXPECT_THAT(startUp, testing::AllOf(testing::Ge(330), testing::Lt(360))) << "the start waited its 5.5 s";
+    EXPECT_EQ(player.Record()["CurrentABGroup"], available ? "A" : "undefined");
+
+    player.Do("load normal 1");
+    EXPECT_EQ(player.Do("autoplay")["won"], true);
+    player.Do("load endless");
+    player.Do("autoplay 60");
+    player.Wait(3);
+    if (available)
+        EXPECT_THAT(AnalyticsEvents(player), testing::Not(IsEmpty()));
+    else
+        EXPECT_THAT(AnalyticsEvents(player), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ServiceControllers, AnalyticsDependencies, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Available" : "Missing"; });
 
 // The level events of the next start, which ends in a kill.
 Lines NextStart(const support::TemporaryFolder& folder) {

@@ -149,6 +149,49 @@ TEST(ChallengesScenario, AChapterPaysItsPrizeOnceAndRemembersIt) {
     EXPECT_FALSE(player.Sees("chapterPrizeBtn"));
 }
 
+// The notifications' bookkeeping, as the device keeps it.
+Json NotificationBookkeeping(const TemporaryFolder& folder) {
+    const Json preferences = Json::parse(folder.Read("preferences.json"));
+    return Json::parse(preferences["local_notifications_data"].get<std::string>());
+}
+
+std::vector<int> NotificationIds(Player& player, std::string_view name) {
+    std::vector<int> ids;
+    const Json answer = player.Do("events");
+    for (const Json& event : answer["events"])
+        if (event["sink"] == "notification" && event["name"] == name) ids.push_back(event["params"]["id"]);
+    return ids;
+}
+
+// The reminder of the next to last life falls due while the game is closed; the player taps it the next day.
+TEST(ChallengesScenario, TheLivesReminderShowsWhileTheGameIsClosedAndOpensIt) {
+    const TemporaryFolder folder;
+    {
+        ProcessPlayer player(folder.Path(), {"--now", "2027-03-01T09:00:00Z"});
+        EarnTheChallenges(player);
+        UnlockWithAnAd(player);
+        for (int life = 5; life > 1; --life) RunOutOfTime(player);
+        EXPECT_EQ(TextsOf(player, "healthCountText"), Texts{"01"});
+    }
+    const int reminder = NotificationBookkeeping(folder)["HealthRestoreNotificationId"];
+    ASSERT_GT(reminder, 0);
+    EXPECT_EQ(NotificationBookkeeping(folder)["SkipHealthRestoreNotification"], true);
+    {
+        ProcessPlayer player(folder.Path(), {"--now", "2027-03-01T12:00:00Z"});
+        player.ReachMenu();
+        EXPECT_THAT(NotificationIds(player, "delivered"), testing::Contains(reminder));
+    }
+    EXPECT_EQ(NotificationBookkeeping(folder)["SkipHealthRestoreNotification"], true) << "an ordinary start";
+    {
+        const std::vector<std::string> tapped = {"--now", "2027-03-02T08:00:00Z", "--opened-from-notification",
+                                                 std::to_string(reminder)};
+        ProcessPlayer player(folder.Path(), tapped);
+        player.ReachMenu();
+        EXPECT_EQ(NotificationIds(player, "opened"), std::vector{reminder});
+    }
+    EXPECT_EQ(NotificationBookkeeping(folder)["SkipHealthRestoreNotification"], false);
+}
+
 // Draws prizes until the skins have run out, and some more.
 TEST(ChallengesScenario, EveryPrizeGivesWhatItShowsAndNeverNothing) {
     LocalPlayer player;

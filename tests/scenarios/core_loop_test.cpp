@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/i_ads_controller.h"
 #include "game/data/i_bottle_progress_service.h"
@@ -18,6 +19,7 @@
 #include "game/play/bottle/bottle_control.h"
 #include "game/play/flow/game_manager.h"
 #include "game/progression/challenges/challenges_static_data.h"
+#include "game/services/ads/banner_backdrop.h"
 #include "game/ui/framework/daily_weekly_reward_vfx.h"
 #include "game/ui/framework/ui_root.h"
 #include "game/ui/framework/window_ui.h"
@@ -486,6 +488,26 @@ TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
     EXPECT_EQ(player.State()["screen"], "GameOverScreen");
     EXPECT_FALSE(player.Sees("btnReward"));
 }
+
+// The banner that the service shows, or fails to show, at the bottom of the menu and of a run.
+class Banner : public testing::TestWithParam<const char*> {};
+
+TEST_P(Banner, TheBackdropAndTheBottomBandFollowTheBannerOnTheScreen) {
+    const support::TemporaryFolder folder;
+    folder.Write("services.json", Json{{"ads", {{"banner", GetParam()}}}}.dump());
+    LocalPlayer player({.dataFolder = folder.Path()});
+    player.ReachMenu();
+    player.Do("load normal 1");
+    player.Wait(12);  // past two tries to show it again
+    const bool onScreen = GetParam() == std::string_view("fill");
+    EXPECT_EQ(player.Sees("bannerAd"), onScreen);
+    EXPECT_EQ(BannerBackground::Instance->Object().FindInChildren<Image>()->IsEnabled(), onScreen);
+    EXPECT_EQ(IAdsController::Instance->BannerEnabled(), onScreen) << "what the bottle's death check reads";
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreLoop, Banner, testing::Values("fill", "fail-to-show"), [](const auto& info) {
+    return info.param == std::string_view("fill") ? "Shown" : "NotShown";
+});
 
 }  // namespace
 }  // namespace game

@@ -31,7 +31,7 @@ LocalServices& LocalServices::Install(Scope& scope, const std::filesystem::path&
 }
 
 LocalServices::LocalServices(const std::filesystem::path& dataFolder, const DeviceOptions& options)
-    : context(dataFolder), device(context, options) {
+    : context(dataFolder), device(context, options), notifications(context, options.openedFromNotification) {
     Engine::System<ServiceTurn>().Began.Subscribe(this, &LocalServices::Update);
     Application::OnFocus().Subscribe(this, &LocalServices::SaveAfterNextPause);
 }

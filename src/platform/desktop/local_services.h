@@ -46,7 +46,7 @@ public:
     LocalAttribution attribution{context};
     LocalSocial social{context};
     LocalConsent consent{context};
-    LocalNotifications notifications{context};
+    LocalNotifications notifications;
     LocalRateDialog rateDialog{device};
 
 private:

@@ -26,10 +26,12 @@ constexpr std::array kFaults{
     R"({"cloud": {"fail": ["read"]}})",
     R"({"cloud": {"fail": ["commit"]}})",
     R"({"ads": {"interstitial": "no-fill", "rewarded": "no-fill", "banner": "no-fill"}})",
-    R"({"ads": {"interstitial": "fail-to-show", "rewarded": "fail-to-show"}})",
+    R"({"ads": {"interstitial": "fail-to-show", "rewarded": "fail-to-show", "banner": "fail-to-show"}})",
+    R"({"analytics": {"check": "fail"}})",
 };
 constexpr const char* kNoFaults = R"({"online": true, "latency": 0.1, "account": {"signIn": "manual"},
-    "cloud": {"fail": []}, "ads": {"interstitial": "fill", "rewarded": "fill", "banner": "fill"}})";
+    "cloud": {"fail": []}, "ads": {"interstitial": "fill", "rewarded": "fill", "banner": "fill"},
+    "analytics": {"check": "pass"}})";
 
 std::vector<VisibleControl> ControlsWithinReach() {
     std::vector<VisibleControl> controls = VisibleUi::Read().controls;

@@ -21,6 +21,18 @@ Json Read(const fs::path& file) {
     return Json::parse(std::ifstream(file));
 }
 
+// The notifications that a player could tap at that time: those shown before, and those due while the game was closed.
+std::vector<int> OnShow(const fs::path& folder, DateTime now) {
+    const Json notifications = Json::parse(std::ifstream(folder / "notifications.json"), nullptr, false);
+    if (!notifications.is_object()) return {};
+    std::vector<int> ids = notifications.value("shown", std::vector<int>{});
+    for (const Json& scheduled : notifications.value("scheduled", Json::array())) {
+        const std::optional<DateTime> due = DateTime::Parse(scheduled.value("fireTime", ""));
+        if (due && *due <= now) ids.push_back(scheduled.value("id", 0));
+    }
+    return ids;
+}
+
 }  // namespace
 
 // The build folder has a link to the tests.
@@ -42,8 +54,12 @@ app::LaunchOptions PrepareDevice(app::LaunchOptions options) {
     if (!fs::exists(options.dataFolder)) FurnishDevice(options.dataFolder, options.engine.seed);
     const std::string save = SaveOnDisk(options.dataFolder);
     const int64_t savedAt = save.empty() ? 0 : game::GameDataDto::FromJson(save).Metadata.LastSavedTimeMs;
-    const std::chrono::seconds away(Random(options.engine.seed).Pick(kSecondsAway));
+    Random dice(options.engine.seed);
+    const std::chrono::seconds away(dice.Pick(kSecondsAway));
     if (savedAt > 0) options.engine.wallClock = DateTime::FromUnixMilliseconds(savedAt) + away;
+    // Every other time that there is one, the player comes back by tapping a notification.
+    std::vector<int> onShow = OnShow(options.dataFolder, options.engine.wallClock);
+    if (!onShow.empty() && dice.Value() < 0.5f) options.openedFromNotification = dice.Pick(onShow);
     return options;
 }
 

@@ -9,7 +9,8 @@
 namespace playtest {
 
 // Makes a data folder ready for one more start. A new one gets one of the records in tests/soak/starts.json, chosen
-// by the seed. The clock goes on from the folder's last save: by a minute, by days, or backwards.
+// by the seed. The clock goes on from the folder's last save: by a minute, by days, or backwards. Sometimes the game
+// is started from a notification that is on show by then.
 app::LaunchOptions PrepareDevice(app::LaunchOptions options);
 // A new data folder with the record and the services of that start, on the cloud folder beside it.
 void FurnishDevice(const std::filesystem::path& folder, uint64_t seed);

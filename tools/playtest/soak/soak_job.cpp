@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "game/data/i_game_data_service.h"
 #include "game/ui/framework/view_types.h"
+#include "platform/notification_center.h"
 #include "playtest/soak/monkey.h"
 #include "playtest/soak/soak_device.h"
 
@@ -86,6 +87,8 @@ const Job soak("soak", [](const app::LaunchOptions& options, Arguments& argument
     const int frames = arguments.Count();
     arguments.End();
     Session session(PrepareDevice(options));
+    const bool openedFromNotification =
+        Engine::ApplicationScope().Get<platform::INotificationCenter>().OpeningNotification().has_value();
     Monkey monkey(session);
     const Inspector inspector(session, monkey);
     for (int left = frames; left > 0; left -= kFramesBetweenStops) {
@@ -95,6 +98,7 @@ const Job soak("soak", [](const app::LaunchOptions& options, Arguments& argument
     std::cout << "frames " << frames << '\n';
     for (const std::string& sight : Sights())
         std::cout << "sight " << sight << ' ' << monkey.Seen().count(sight) << '\n';
+    std::cout << "sight StartFromNotification " << openedFromNotification << '\n';
     return 0;
 });
 

@@ -10,6 +10,7 @@ public:
     BannerChannel(platform::IAdsSdk& sdk, std::string adUnit)
         : AdChannel(sdk, platform::AdFormat::Banner, std::move(adUnit)) {}
 
+    // The banner is on the screen: the service has said that it is displayed.
     bool IsEnabled() const { return _bannerEnabled; }
 
 private:
@@ -18,8 +19,11 @@ private:
     void OnLoadFailed(const std::string& adUnit, platform::AdError error);
     void OnLoaded();
     void ShowBanner();
+    void OnDisplayed();
+    void OnDisplayFailed(const std::string& adUnit, platform::AdError error);
     void TryLoadBannerInSeconds(float seconds);
 
+    bool _showAsked = false;  // and not refused
     bool _bannerEnabled = false;
 };
 

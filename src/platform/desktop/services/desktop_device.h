@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/app_id_provider.h"
@@ -10,8 +11,9 @@ namespace platform {
 class ServiceContext;
 
 struct DeviceOptions {
-    std::string locale;       // as in "de-DE"; empty: the desktop's
-    bool opensLinks = false;  // off, a link is only recorded
+    std::string locale;                         // as in "de-DE"; empty: the desktop's
+    bool opensLinks = false;                    // off, a link is only recorded
+    std::optional<int> openedFromNotification;  // the id of the notification whose tap starts the game
 };
 
 // The desktop, standing for a phone.

@@ -33,14 +33,29 @@ LocalNotifications::Scheduled FromJson(const Json& stored) {
 
 }  // namespace
 
-LocalNotifications::LocalNotifications(ServiceContext& context)
+LocalNotifications::LocalNotifications(ServiceContext& context, std::optional<int> openedFrom)
     : _context(context), _file(context.folder / "notifications.json") {
     try {
         Load();
     } catch (const std::exception& error) {
         Log::Warning("[Notifications] {} is damaged and starts afresh: {}", _file.string(), error.what());
     }
-    while (const std::optional<int> missed = FirstDue()) _pending.erase(*missed);
+    while (const std::optional<int> missed = FirstDue()) Deliver(*missed);
+    if (openedFrom) Open(*openedFrom);
+}
+
+// Only one that is on show can be tapped.
+void LocalNotifications::Open(int id) {
+    if (!_displayed.contains(id))
+        return Log::Warning("[Notifications] The game starts as usual: notification {} is not on show", id);
+    _displayed.erase(id);
+    Store();
+    _openedFrom = id;
+    _context.journal.Record(ESink::Notification, "opened", {{"id", id}});
+}
+
+void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+    if (_channels.insert(channel.id).second) Store();
 }
 
 void LocalNotifications::RequestPermission(const std::string& permission,
@@ -66,21 +81,29 @@ void LocalNotifications::Cancel(int id) {
     _context.journal.Record(ESink::Notification, "cancelled", {{"id", id}});
 }
 
+void LocalNotifications::CancelDisplayed(int id) {
+    if (_displayed.erase(id) > 0) Store();
+}
+
 void LocalNotifications::CancelAll() {
     _displayed.clear();
+    Store();
     while (!_pending.empty()) Cancel(_pending.begin()->first);
 }
 
-// As on a phone, a notification on a channel that was never registered is dropped.
 void LocalNotifications::DeliverDue() {
-    while (const std::optional<int> id = FirstDue()) {
-        const Scheduled due = std::move(_pending.extract(*id).mapped());
-        Store();
-        if (!_channels.contains(due.channel)) continue;
-        _displayed.insert(*id);
-        _context.journal.Record(ESink::Notification, "delivered", {{"id", *id}, {"title", due.request.title}});
-        _onReceived.RaiseGuarded(*id);
-    }
+    while (const std::optional<int> id = FirstDue())
+        if (Deliver(*id)) _onReceived.RaiseGuarded(*id);
+}
+
+// As on a phone, a notification on a channel that was never registered is dropped.
+bool LocalNotifications::Deliver(int id) {
+    const Scheduled due = std::move(_pending.extract(id).mapped());
+    const bool shown = _channels.contains(due.channel);
+    if (shown) _displayed.insert(id);
+    Store();
+    if (shown) _context.journal.Record(ESink::Notification, "delivered", {{"id", id}, {"title", due.request.title}});
+    return shown;
 }
 
 std::optional<int> LocalNotifications::FirstDue() const {
@@ -95,10 +118,13 @@ void LocalNotifications::Load() {
     const Json document = Json::parse(*content);
     _lastId = document.at("lastId");
     for (const Json& stored : document.at("scheduled")) _pending.emplace(stored.at("id").get<int>(), FromJson(stored));
+    // A phone keeps its channels and the shown notifications across starts; older files have neither.
+    _channels = document.value("channels", std::set<std::string>{});
+    _displayed = document.value("shown", std::set<int>{});
 }
 
 void LocalNotifications::Store() {
-    Json document = {{"lastId", _lastId}, {"scheduled", Json::array()}};
+    Json document = {{"lastId", _lastId}, {"scheduled", Json::array()}, {"channels", _channels}, {"shown", _displayed}};
     for (const auto& [id, scheduled] : _pending) document["scheduled"].push_back(ToJson(id, scheduled));
     Guarded([&] { _context.disk.Replace(_file, document.dump(1) + '\n', Disk::Durability::Cached); });
 }

@@ -10,8 +10,9 @@ namespace platform {
 
 class ServiceContext;
 
-// A schedule kept in notifications.json. Nothing runs while the game does not, so a notification is delivered to the
-// running game or not at all, and none opens the game.
+// A schedule kept in notifications.json, with the channels and what is on show. Nothing runs while the game does not,
+// so one that falls due then is delivered as the game next starts, as if it had been on show since its time. A start
+// can be told that the player opened one of those on show, which then goes, as a tapped notification does.
 class LocalNotifications final : public INotificationCenter {
 public:
     struct Scheduled {
@@ -19,16 +20,16 @@ public:
         NotificationRequest request;
     };
 
-    explicit LocalNotifications(ServiceContext& context);
+    explicit LocalNotifications(ServiceContext& context, std::optional<int> openedFrom = std::nullopt);
 
     void RequestPermission(const std::string& permission,
                            std::function<void(PermissionAnswer, const std::string&)> done) override;
-    void RegisterChannel(const NotificationChannel& channel) override { _channels.insert(channel.id); }
+    void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(const NotificationRequest& request, const std::string& channelId) override;
     void Cancel(int id) override;
-    void CancelDisplayed(int id) override { _displayed.erase(id); }
+    void CancelDisplayed(int id) override;
     void CancelAll() override;
-    std::optional<int> OpeningNotification() const override { return std::nullopt; }
+    std::optional<int> OpeningNotification() const override { return _openedFrom; }
     engine::Event<int>& OnReceived() override { return _onReceived; }
 
     void DeliverDue();
@@ -37,6 +38,9 @@ public:
 
 private:
     std::optional<int> FirstDue() const;
+    // Takes it off the schedule; true when it is then on show.
+    bool Deliver(int id);
+    void Open(int id);
     void Load();
     void Store();
 
@@ -46,6 +50,7 @@ private:
     std::set<std::string> _channels;
     std::map<int, Scheduled> _pending;  // fire times in UTC
     std::set<int> _displayed;
+    std::optional<int> _openedFrom;
     int _lastId = 0;
 };
 

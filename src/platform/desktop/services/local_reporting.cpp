@@ -6,9 +6,15 @@ namespace platform {
 
 void LocalAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
     _context.AnswerLater([this, done] {
+        if (!IsAvailable()) return Complete(done, DependencyStatus::UnavailableOther);
         Complete(done, DependencyStatus::Available);
         if (_context.settings.online) _onMessagingToken.Raise(_context.InstallationId("services.messaging_id"));
     });
+}
+
+// Without what it depends on the service cannot work at all: what it is sent goes nowhere.
+bool LocalAnalytics::IsAvailable() const {
+    return _context.settings.analytics.check == ServiceSettings::DependencyCheck::Pass;
 }
 
 // Sessions are cut by whoever reads the events, so the time-out is only made known.
@@ -28,7 +34,7 @@ void LocalAnalytics::SetConsent(const ConsentSignals& signals) {
 void LocalAnalytics::LogEvent(std::string_view name, const EventParams& params) {
     if (_context.preferences.GetString(kDebugModeKeys.front()) == "true")
         engine::Log::Info("[LocalAnalytics] {}", name);
-    if (_collecting) _context.journal.Record(ESink::Analytics, name, params);
+    if (_collecting && IsAvailable()) _context.journal.Record(ESink::Analytics, name, params);
 }
 
 void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view value) {

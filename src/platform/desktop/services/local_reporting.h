@@ -23,6 +23,8 @@ public:
     engine::Event<const std::string&>& OnMessagingToken() override { return _onMessagingToken; }
 
 private:
+    bool IsAvailable() const;
+
     ServiceContext& _context;
     engine::Event<const std::string&> _onMessagingToken;
     bool _collecting = true;

@@ -139,6 +139,14 @@ void ReadConsent(const Member& consent, ServiceSettings& settings) {
     });
 }
 
+void ReadAnalytics(const Member& analytics, ServiceSettings& settings) {
+    using enum ServiceSettings::DependencyCheck;
+    const Choices<ServiceSettings::DependencyCheck> answers = {{"pass", Pass}, {"fail", Fail}};
+    analytics.Members({
+        {"check", [&](const Member& m) { settings.analytics.check = m.OneOf(answers); }},
+    });
+}
+
 json Parse(std::string_view text) {
     try {
         return json::parse(text);
@@ -172,6 +180,7 @@ void ServiceSettings::Merge(std::string_view json) {
             {"ads", [&](const Member& m) { ReadAds(m, merged); }},
             {"remoteConfig", [&](const Member& m) { ReadRemoteConfig(m, merged); }},
             {"consent", [&](const Member& m) { ReadConsent(m, merged); }},
+            {"analytics", [&](const Member& m) { ReadAnalytics(m, merged); }},
         });
     *this = std::move(merged);
 }

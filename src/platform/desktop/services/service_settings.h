@@ -18,6 +18,7 @@ struct ServiceSettings {
     enum class SignIn { Auto, Manual, Fail };
     enum class CloudOperation { Open, Read, Commit };
     enum class AdSupply { Fill, NoFill, FailToShow };
+    enum class DependencyCheck { Pass, Fail };
     using RemoteValues = std::map<std::string, std::string, std::less<>>;
 
     bool online = true;
@@ -38,6 +39,9 @@ struct ServiceSettings {
     } ads;
     std::optional<RemoteValues> remoteConfig;  // each value in its text form; none makes the fetch fail
     ConsentEndpoints consent;
+    struct {
+        DependencyCheck check = DependencyCheck::Pass;  // Fail: what the analytics service needs is missing
+    } analytics;
 
     // The defaults when there is no file. A fault is thrown as by Merge, with the file's name in front.
     static ServiceSettings Load(const Disk& disk, const std::filesystem::path& file);

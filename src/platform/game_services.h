@@ -16,11 +16,13 @@ struct AchievementState {
     bool completed = false;
 };
 
-// An opened saved game. A name that was never committed opens too, and reads as no bytes.
+// An opened saved game. A name that was never committed opens too, and reads as no bytes. A commit fails once another
+// commit has come between it and the opening, so that a device never replaces what it has not read.
 struct SavedGame {
     std::string name;
     std::int64_t playedSeconds = 0;
     std::string description;
+    std::int64_t revision = 0;  // of the stored game when it was opened
 };
 
 // The platform's player account, with its achievements and saved games. Every callback runs exactly once, later, on
@@ -46,7 +48,8 @@ public:
     // These two answer with nothing when they fail.
     virtual void OpenSavedGame(const std::string& name, std::function<void(std::optional<SavedGame>)> done) = 0;
     virtual void ReadSavedGame(const SavedGame& game, std::function<void(std::optional<std::string> bytes)> done) = 0;
-    // Stores the bytes together with the played time and the description that `game` carries.
+    // Stores the bytes together with the played time and the description that `game` carries; fails when the saved
+    // game was committed again since `game` was opened.
     virtual void CommitSavedGame(const SavedGame& game, std::string bytes, Done done) = 0;
     virtual void DeleteSavedGame(const SavedGame& game) = 0;
 };

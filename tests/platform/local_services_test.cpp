@@ -58,11 +58,21 @@ protected:
         EXPECT_EQ(status.value() == SignInStatus::Success, device.IsSignedIn());
         return device.IsSignedIn();
     }
-    bool Commit(const std::string& name, const std::string& bytes) {
+    std::optional<SavedGame> Open(const std::string& name) {
+        std::optional<SavedGame> opened;
+        games.OpenSavedGame(name, [&](std::optional<SavedGame> game) { opened = game; });
+        AwaitAnswers();
+        return opened;
+    }
+    bool Commit(SavedGame game, const std::string& bytes) {
         std::optional<bool> committed;
-        games.CommitSavedGame({name, 90, "Level 3"}, bytes, [&](bool success) { committed = success; });
+        game.description = "Level 3";
+        games.CommitSavedGame(game, bytes, [&](bool success) { committed = success; });
         AwaitAnswers();
         return committed.value();
+    }
+    bool Commit(const std::string& name, const std::string& bytes) {
+        return Commit(Open(name).value_or(SavedGame{name}), bytes);
     }
     std::optional<std::string> Load(const std::string& name) {
         std::optional<std::string> bytes;
@@ -108,6 +118,17 @@ TEST_F(GameServices, KeepSavedGamesPerAccountAndFailAsTold) {
     games.DeleteSavedGame({"slot"});
     EXPECT_EQ(Load("slot"), "");
     EXPECT_EQ(dataFolder.Read("cloud/local/slot"), "first");
+}
+
+// Two devices opened the same saved game: the one that commits second has not read what the first committed.
+TEST_F(GameServices, RefuseACommitWhenAnotherCameBetweenItAndItsOpening) {
+    SignIn(games);
+    const SavedGame first = Open("slot").value();
+    const SavedGame second = Open("slot").value();
+    EXPECT_TRUE(Commit(first, "this device's"));
+    EXPECT_FALSE(Commit(second, "the other's"));
+    EXPECT_EQ(Load("slot"), "this device's");
+    EXPECT_TRUE(Commit("slot", "read first"));
 }
 
 TEST_F(GameServices, NeverLeaveTheCloudFolder) {

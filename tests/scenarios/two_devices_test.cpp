@@ -1,4 +1,8 @@
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "support/player.h"
 
@@ -19,15 +23,21 @@ public:
         _folder.Write("services.json", Json{{"account", {{"signIn", "auto"}}}, {"cloud", cloud}}.dump());
     }
 
+    // Starts the game and leaves it open once it has started, or once it asks which copy to play with.
+    std::unique_ptr<support::ProcessPlayer> Open(std::vector<std::string> options = {}) {
+        auto player = std::make_unique<support::ProcessPlayer>(_folder.Path(), std::move(options));
+        player->WaitUntil([&] {
+            player->Try("click _acceptButton");
+            return player->State()["started"] == true || player->Sees("_useButton");
+        });
+        return player;
+    }
+
     // Starts the game, lets `play` have it, quits, and gives the record that the game started with.
     Json Run(const std::function<void(support::ProcessPlayer&)>& play = {}) {
-        support::ProcessPlayer player(_folder.Path());
-        player.WaitUntil([&] {
-            player.Try("click _acceptButton");
-            return player.State()["started"] == true;
-        });
-        Json record = player.Record();
-        if (play) play(player);
+        const auto player = Open();
+        Json record = player->Record();
+        if (play) play(*player);
         return record;
     }
 
@@ -133,5 +143,53 @@ TEST_F(TwoDevices, ARecordUnderTheOlderKeyStaysThereAndReachesTheOtherDevice) {
     EXPECT_EQ(phone.Stored(kLegacySaveKey)["Metadata"]["OwnerId"], "local");
     EXPECT_EQ(tablet.Run()["Gems"], 33);
 }
+
+// Both are open at once: the phone raises its endless record while the tablet wins level 5. The one that quits last
+// starts first again, finding its own copy in the cloud. Neither copy is ahead of the other, so one of the two must
+// ask which to keep, and until the player has chosen, each keeps its own progress.
+class TwoDevicesAtOnce : public TwoDevices, public testing::WithParamInterface<bool> {
+protected:
+    static bool HasTheProgressOf(const Json& record, bool phone) {
+        return phone ? record["EndlessModeRecord"] == 500 : record["CurrentProgress"].value("House", 0) == 5;
+    }
+
+    static void KeepLocal(support::ProcessPlayer& player) {
+        player.Click("_localSaveView");
+        player.Click("_useButton");
+        player.Click("_yesButton");
+        player.WaitUntil([&] { return player.State()["started"] == true; });
+    }
+};
+
+TEST_P(TwoDevicesAtOnce, NeitherCopyIsReplacedWithoutAsking) {
+    const bool phoneFirst = GetParam();  // to start again, and so the last to quit
+    {
+        auto onPhone = phone.Open({"--dev"});
+        auto onTablet = tablet.Open();
+        onPhone->Do("option EndlessModeRecord 500");
+        onTablet->Do("load normal 5");
+        ASSERT_EQ(onTablet->Do("autoplay")["won"], true);
+        onTablet->Wait(3);
+        onPhone->Wait(3);
+        EXPECT_EQ((phoneFirst ? onTablet : onPhone)->Quit(), 0);
+        EXPECT_EQ((phoneFirst ? onPhone : onTablet)->Quit(), 0);
+    }
+
+    std::optional<bool> chosePhone;
+    for (const bool isPhone : {phoneFirst, !phoneFirst}) {
+        const auto player = (isPhone ? phone : tablet).Open();
+        if (player->Sees("_useButton")) {
+            EXPECT_FALSE(chosePhone) << "asked twice";
+            KeepLocal(*player);
+            chosePhone = isPhone;
+        }
+        EXPECT_TRUE(HasTheProgressOf(player->Record(), chosePhone.value_or(isPhone))) << (isPhone ? "phone" : "tablet");
+    }
+    ASSERT_TRUE(chosePhone) << "nobody was asked";
+    EXPECT_TRUE(HasTheProgressOf(InCloud(), *chosePhone));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoDevicesAtOnce, testing::Bool(),
+                         [](const auto& order) { return order.param ? "PhoneStartsFirst" : "TabletStartsFirst"; });
 
 }  // namespace

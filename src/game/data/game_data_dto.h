@@ -16,13 +16,16 @@
 
 namespace game {
 
-// Who saved the record and when, and how far the cloud copy is behind it.
+// Who saved the record and when, and how far the cloud copy is behind it. The versions are counted by each device on
+// its own, so two devices give the same number to different copies: only the identities tell copies apart.
 struct SaveMetadata {
     std::optional<std::string> OwnerId;  // the account that last saved while signed in
     int SaveVersion = 0;                 // raised by every save
     int BaseVersion = 0;                 // the highest SaveVersion known to be in the cloud
     std::int64_t LastSavedTimeMs = 0;    // Unix time
     std::int64_t Playtime = 0;           // seconds in the foreground
+    std::string SaveId;                  // new with every save; empty in a copy saved before there were identities
+    std::string BaseId;                  // the SaveId of the cloud copy that this device last synchronised with
 
     static void Members(auto& record, auto&& member) {
         member("OwnerId", record.OwnerId);
@@ -30,6 +33,8 @@ struct SaveMetadata {
         member("BaseVersion", record.BaseVersion);
         member("LastSavedTimeMs", record.LastSavedTimeMs);
         member("Playtime", record.Playtime);
+        member("SaveId", record.SaveId);
+        member("BaseId", record.BaseId);
     }
     bool operator==(const SaveMetadata&) const = default;
 };

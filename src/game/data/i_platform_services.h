@@ -44,11 +44,22 @@ public:
     // Nothing: the read failed. No bytes: the saved game was never written.
     using LoadCallback = std::function<void(std::optional<std::string> bytes)>;
 
+    struct Upload {
+        std::string bytes;
+        std::int64_t playedSeconds = 0;
+        std::string description;
+    };
+    // Given the bytes read (none for a saved game never written), the upload to commit in their place, if any.
+    using Replacement = std::function<std::optional<Upload>(const std::string& bytes)>;
+
     virtual ~IPlatformCloudSaveService() = default;
 
     virtual void Load(const std::string& name, LoadCallback callback) = 0;
     virtual void Save(const std::string& name, std::string bytes, std::int64_t playedSeconds,
                       const std::string& description, SuccessCallback callback) = 0;
+    // Reads the saved game and commits what `replacement` makes of it in the same opening, which fails once another
+    // device has committed in between: what was not read is never replaced. False when nothing was committed.
+    virtual void Replace(const std::string& name, Replacement replacement, SuccessCallback callback) = 0;
     virtual void Delete(const std::string& name, SuccessCallback callback) = 0;
 };
 

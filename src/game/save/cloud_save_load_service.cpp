@@ -19,7 +19,22 @@ void CloudSaveLoadService::Load(LoadCallback callback) {
 }
 
 void CloudSaveLoadService::Save(const GameDataDto& record, SuccessCallback callback) {
-    _cloud.Save(kSaveFileName, record.ToJson(), record.Metadata.Playtime, GetDescription(record), std::move(callback));
+    IPlatformCloudSaveService::Upload upload = ToUpload(record);
+    _cloud.Save(kSaveFileName, std::move(upload.bytes), upload.playedSeconds, upload.description, std::move(callback));
+}
+
+void CloudSaveLoadService::SaveOver(const GameDataDto& record, ReplaceCheck replaces, SuccessCallback callback) {
+    const auto replacement = [&preferences = _preferences, upload = ToUpload(record),
+                              replaces](const std::string& bytes) -> std::optional<IPlatformCloudSaveService::Upload> {
+        std::optional<GameDataDto> cloud;
+        if (!Read(preferences, bytes, cloud) || !replaces(cloud)) return std::nullopt;
+        return upload;
+    };
+    _cloud.Replace(kSaveFileName, replacement, std::move(callback));
+}
+
+IPlatformCloudSaveService::Upload CloudSaveLoadService::ToUpload(const GameDataDto& record) {
+    return {record.ToJson(), record.Metadata.Playtime, GetDescription(record)};
 }
 
 void CloudSaveLoadService::Clear(SuccessCallback callback) {
@@ -27,14 +42,19 @@ void CloudSaveLoadService::Clear(SuccessCallback callback) {
 }
 
 void CloudSaveLoadService::OnLoaded(const std::optional<std::string>& bytes, const LoadCallback& callback) {
-    bool success = bytes.has_value();
     std::optional<GameDataDto> record;
-    try {
-        if (bytes && !bytes->empty()) record = GameDataDto::FromJson(*bytes);
-    } catch (const RecordError& error) {
-        success = BackUpUnreadableSave(_preferences, kSaveFileName, *bytes, error.what());
-    }
+    const bool success = bytes && Read(_preferences, *bytes, record);
     callback(success, std::move(record));
+}
+
+bool CloudSaveLoadService::Read(platform::IPreferences& preferences, const std::string& bytes,
+                                std::optional<GameDataDto>& record) {
+    try {
+        if (!bytes.empty()) record = GameDataDto::FromJson(bytes);
+        return true;
+    } catch (const RecordError& error) {
+        return BackUpUnreadableSave(preferences, kSaveFileName, bytes, error.what());
+    }
 }
 
 }  // namespace game

@@ -26,13 +26,22 @@ public:
 
     static std::string GetDescription(const GameDataDto& record);
 
+    // Whether the record may replace the cloud's copy, as Load would give it.
+    using ReplaceCheck = std::function<bool(const std::optional<GameDataDto>& cloud)>;
+
     // An unreadable copy counts as none once it is backed up on the device, and as a failed read until then.
     void Load(LoadCallback callback);
     void Save(const GameDataDto& record, SuccessCallback callback);
+    // Uploads the record only when the check accepts the copy that the cloud holds, and only if no other device has
+    // committed since that read. False when nothing was uploaded.
+    void SaveOver(const GameDataDto& record, ReplaceCheck replaces, SuccessCallback callback);
     void Clear(SuccessCallback callback);
 
 private:
     void OnLoaded(const std::optional<std::string>& bytes, const LoadCallback& callback);
+    // False when the copy is unreadable and could not be backed up.
+    static bool Read(platform::IPreferences& preferences, const std::string& bytes, std::optional<GameDataDto>& record);
+    static IPlatformCloudSaveService::Upload ToUpload(const GameDataDto& record);
 
     IPlatformCloudSaveService& _cloud;
     platform::IPreferences& _preferences;

@@ -15,6 +15,13 @@ void Open(platform::IGameServices& services, const std::string& name, std::funct
     services.OpenSavedGame(name, std::move(then));
 }
 
+void Commit(platform::IGameServices& services, platform::SavedGame game,
+            const IPlatformCloudSaveService::Upload& upload, const SuccessCallback& callback) {
+    game.playedSeconds = std::max<std::int64_t>(0, upload.playedSeconds);
+    game.description = upload.description;
+    services.CommitSavedGame(game, upload.bytes, callback);
+}
+
 }  // namespace
 
 void GameServicesAuthService::Authenticate(Action onFinished) {
@@ -65,11 +72,23 @@ void GameServicesCloudSaveService::Load(const std::string& name, LoadCallback ca
 
 void GameServicesCloudSaveService::Save(const std::string& name, std::string bytes, std::int64_t playedSeconds,
                                         const std::string& description, SuccessCallback callback) {
-    Open(_services, name, [=, &services = _services, bytes = std::move(bytes)](OpenedGame game) {
+    Open(_services, name,
+         [&services = _services, upload = Upload{std::move(bytes), playedSeconds, description},
+          callback](OpenedGame game) {
+             if (!game) return Call(callback, false);
+             Commit(services, *game, upload, callback);
+         });
+}
+
+void GameServicesCloudSaveService::Replace(const std::string& name, Replacement replacement, SuccessCallback callback) {
+    Open(_services, name, [&services = _services, replacement, callback](OpenedGame game) {
         if (!game) return Call(callback, false);
-        game->playedSeconds = std::max<std::int64_t>(0, playedSeconds);
-        game->description = description;
-        services.CommitSavedGame(*game, bytes, callback);
+        services.ReadSavedGame(*game,
+                               [&services, game = *game, replacement, callback](std::optional<std::string> read) {
+                                   const std::optional<Upload> upload = read ? replacement(*read) : std::nullopt;
+                                   if (!upload) return Call(callback, false);
+                                   Commit(services, game, *upload, callback);
+                               });
     });
 }
 

@@ -49,6 +49,7 @@ public:
     void Load(const std::string& name, LoadCallback callback) override;
     void Save(const std::string& name, std::string bytes, std::int64_t playedSeconds, const std::string& description,
               SuccessCallback callback) override;
+    void Replace(const std::string& name, Replacement replacement, SuccessCallback callback) override;
     void Delete(const std::string& name, SuccessCallback callback) override;
 
 private:

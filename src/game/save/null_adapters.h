@@ -31,6 +31,7 @@ public:
     void Save(const std::string&, std::string, std::int64_t, const std::string&, SuccessCallback callback) override {
         Call(callback, false);
     }
+    void Replace(const std::string&, Replacement, SuccessCallback callback) override { Call(callback, false); }
     void Delete(const std::string&, SuccessCallback callback) override { Call(callback, false); }
 };
 

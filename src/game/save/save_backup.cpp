@@ -30,6 +30,8 @@ bool BackUpUnreadableSave(platform::IPreferences& preferences, std::string_view 
                           std::string_view reason) {
     const std::string storable = AsStorableText(text);
     const std::string key = BackupKey(preferences, source, storable);
+    // The cloud copy is read again before every upload, and one damage is reported once.
+    if (preferences.HasKey(key)) return preferences.Save();
     Log::Error("[SaveLoad] The saved game \"{}\" cannot be read ({}); it is kept under \"{}\"", source, reason, key);
     preferences.SetString(key, storable);
     return preferences.Save();

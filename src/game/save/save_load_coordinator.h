@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "game/data/game_data_dto.h"
 #include "game/data/prelude.h"
 #include "game/save/save_types.h"
 
 namespace game {
 
-struct GameDataDto;
 class CloudSaveLoadService;
 class IGameDataService;
 class IPlatformAuthService;
@@ -52,7 +52,7 @@ private:
     void Reconcile(GameDataDto cloud, GameDataDto local);
     void AskPlayer(GameDataDto cloud, GameDataDto local);
     void ApplyCloudCopy(GameDataDto cloud);
-    void ApplyAndUploadLocalCopy(GameDataDto local);
+    void ApplyAndUploadLocalCopy(GameDataDto local, std::optional<SaveMetadata> weighed);
     void ContinueWithoutCloud(ESynchronizationStatus status);
     void MakeCurrent(GameDataDto record);
     void Complete(ESynchronizationStatus status);
@@ -62,8 +62,12 @@ private:
     void RunSaveCallbacks();
     void UpdateSaveMetadata();
     void WriteLocally();
-    void Upload(std::function<void(bool success)> onAnswer);
-    void MarkSynchronized(int uploadedVersion);
+    void UploadOverSeenCopy();
+    void HoldUploads();
+    void Upload(const GameDataDto& record, std::function<bool(const std::optional<GameDataDto>&)> replaces,
+                std::function<void(bool success)> onAnswer);
+    void MarkSynchronized(const SaveMetadata& uploaded);
+    static bool MoveBaseOn(SaveMetadata& metadata, const SaveMetadata& uploaded);
     bool IsUploadDue() const;
 
     LocalSaveLoadService& _localSaveLoadService;
@@ -75,7 +79,7 @@ private:
 
     bool _synchronizationCompleted = false;
     SynchronizationCallback _synchronizationCallback;
-    bool _cloudCopySeen = false;  // by the last synchronisation; a copy that nobody has seen is never overwritten
+    bool _cloudCopySeen = false;  // still the one that the last synchronisation saw; no other copy is overwritten
     int _recordNumber = 0;        // tells a late upload's answer that its record has been replaced
 
     bool _isSaveRequested = false;

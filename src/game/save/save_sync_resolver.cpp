@@ -72,10 +72,16 @@ ESaveSyncDecision SaveSyncResolver::Evaluate(const GameDataDto& cloud, const Gam
 
     const int base = local.Metadata.BaseVersion;
     const bool localMovedOn = local.Metadata.SaveVersion != base;
-    const bool cloudMovedOn = cloud.Metadata.SaveVersion != base;
+    const bool cloudMovedOn = CloudMovedOn(cloud.Metadata, local.Metadata);
     if (base < 1 || (localMovedOn && cloudMovedOn)) return CompareProgress(cloud, local);
     if (cloudMovedOn) return UseCloud;
     return localMovedOn ? UseLocal : Synchronized;
+}
+
+bool SaveSyncResolver::CloudMovedOn(const SaveMetadata& cloud, const SaveMetadata& local) {
+    // Synchronised before copies had identities: only the version is left to go by.
+    if (local.BaseId.empty()) return cloud.SaveVersion != local.BaseVersion;
+    return cloud.SaveId != local.BaseId;
 }
 
 void SaveSyncResolver::ResolveConflict(const GameDataDto& cloud, const GameDataDto& local,

@@ -7,6 +7,7 @@
 namespace game {
 
 struct GameDataDto;
+struct SaveMetadata;
 class IOverlayService;
 class IPlatformAuthService;
 
@@ -16,6 +17,8 @@ public:
     SaveSyncResolver(IPlatformAuthService& auth, IOverlayService& overlays) : _auth(auth), _overlays(overlays) {}
 
     static ESaveSyncDecision Evaluate(const GameDataDto& cloud, const GameDataDto& local);
+    // Whether the cloud holds another copy than the one that the device's copy was last synchronised with.
+    static bool CloudMovedOn(const SaveMetadata& cloud, const SaveMetadata& local);
 
     // Throws when the player cannot be asked.
     void ResolveConflict(const GameDataDto& cloud, const GameDataDto& local,

@@ -5,6 +5,7 @@
 #include "engine/scene/assets.h"
 #include "game/save/restart_services.h"
 #include "game/save/scene_load_service.h"
+#include "platform/desktop/services/local_game_services.h"
 #include "support/save_fixture.h"
 
 namespace game {
@@ -115,6 +116,85 @@ TEST_F(SaveLoadTest, ACloudCopyThatCouldNotBeReadIsNeverOverwritten) {
     ASSERT_EQ(Synchronize(), SuccessCloudApplied);
     Earn(1);
     EXPECT_EQ(InCloud().Gems, 901);
+}
+
+// The other device synchronised with the same copy and has saved as often since, so only the identity tells.
+TEST_F(SaveLoadTest, ACopyFromAnotherDeviceIsNeverOverwrittenAndTheNextSynchronizationAsks) {
+    ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
+    Earn(1);
+    GameDataDto other = *local.Load();
+    other.CurrentProgress[WorldType::House] = 3;
+    other.Metadata.SaveVersion += 1;
+    other.Metadata.SaveId = "from the tablet";
+    PutInCloud(other);
+
+    gameData.GetData().EndlessModeRecord = 90;
+    bool answered = false;
+    coordinator.ForceSave([&] { answered = true; });
+    FlushAfter(500);
+    Earn(1);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(InCloud(), other);
+    EXPECT_EQ(local.Load()->Gems, 2);
+
+    EXPECT_EQ(Synchronize(), std::nullopt);
+    ASSERT_TRUE(overlays.conflict);
+    EXPECT_EQ(overlays.conflict->local.Record, 90);
+    overlays.conflict->choose(ESaveConflictResolution::UseLocal);
+    RunSeconds(1);
+    EXPECT_EQ(InCloud().Gems, 2);
+}
+
+// The tablet commits between this device's look at the cloud and its commit.
+TEST_F(SaveLoadTest, AnUploadThatAnotherDeviceOvertakesIsRefused) {
+    ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
+    Earn(1);
+    GameDataDto other = InCloud();
+    other.CurrentProgress[WorldType::House] = 3;
+    other.Metadata.SaveId = "from the tablet";
+    platform::LocalGameServices tablet(services.context);
+    tablet.SignInSilently({});
+    RunSeconds(1);
+
+    gameData.GetData().EndlessModeRecord = 90;
+    coordinator.ForceSave();
+    tablet.OpenSavedGame(CloudSaveLoadService::kSaveFileName, [&](std::optional<platform::SavedGame> game) {
+        tablet.CommitSavedGame(game.value(), other.ToJson(), {});
+    });
+    RunSeconds(1);
+    EXPECT_EQ(InCloud(), other);
+    EXPECT_EQ(local.Load()->EndlessModeRecord, 90);
+
+    coordinator.ForceSave();
+    RunSeconds(1);
+    EXPECT_EQ(InCloud(), other);
+    EXPECT_EQ(Synchronize(), std::nullopt);
+    EXPECT_TRUE(overlays.conflict);
+}
+
+TEST_F(SaveLoadTest, AFailedLookAtTheCloudOnlyPutsOffTheUpload) {
+    ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
+    FailCloud({Operation::Read});
+    Earn(1);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / kCloudFile));
+    FailCloud({});
+    coordinator.ForceSave();
+    RunSeconds(1);
+    EXPECT_EQ(InCloud().Gems, 1);
+}
+
+// Killed after the cloud stored its upload and before the answer came, a device finds its own copy there.
+TEST_F(SaveLoadTest, ItsOwnUnansweredUploadIsNoConflict) {
+    ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
+    Earn(1);
+    gameData.GetData().Gems = 5;
+    coordinator.ForceLocalSave();
+    PutInCloud(*local.Load());
+
+    EXPECT_EQ(Synchronize(), SuccessSynchronzied);
+    EXPECT_FALSE(overlays.conflict);
+    Earn(1);
+    EXPECT_EQ(InCloud().Gems, 6);
 }
 
 TEST_F(SaveLoadTest, ThePlayerSettlesAConflictAndNothingIsWrittenMeanwhile) {

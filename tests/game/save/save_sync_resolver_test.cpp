@@ -36,6 +36,27 @@ TEST(SaveSyncResolver, VersionsDecideWhenOneCopyMovedOnAndProgressWhenBothDid) {
     }
 }
 
+// Each device counts its own saves, so another device's copy can carry the very numbers of the one synchronised with.
+TEST(SaveSyncResolver, TheIdentityOfTheCloudCopyTellsWhetherItMovedOn) {
+    const struct {
+        int local;
+        const char *base, *cloud;
+        ESaveSyncDecision expected;
+    } cases[] = {
+        {5, "a", "a", Synchronized}, {5, "a", "b", UseCloud}, {5, "a", "", UseCloud},
+        {7, "a", "a", UseLocal},     {7, "a", "b", Conflict}, {5, "", "b", Synchronized},
+    };
+    for (const auto& c : cases) {
+        GameDataDto cloud = Copy(5, 0, 90);
+        cloud.Metadata.SaveId = c.cloud;
+        GameDataDto local = Copy(c.local, 5);
+        local.Metadata.BaseId = c.base;
+        local.CurrentProgress[WorldType::House] = 1;
+        EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), c.expected)
+            << c.local << " from " << c.base << " against " << c.cloud;
+    }
+}
+
 // A device killed before its upload was answered finds its own older copy in the cloud, from before the week's reset.
 TEST(SaveSyncResolver, TheWeeklyResetDoesNotPutAnOlderCopyAhead) {
     GameDataDto local = Copy(228, 223, 0);

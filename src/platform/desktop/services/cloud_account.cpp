@@ -47,18 +47,23 @@ CloudAccount::CloudAccount(Disk& disk, const fs::path& cloudFolder, std::string_
 
 SavedGame CloudAccount::Open(const std::string& name) const {
     const json metadata = ReadObject(_disk, MetadataFile(name));
-    return {name, metadata.value("playedSeconds", std::int64_t{0}), metadata.value("description", "")};
+    return {name, metadata.value("playedSeconds", std::int64_t{0}), metadata.value("description", ""),
+            metadata.value("revision", std::int64_t{0})};
 }
 
 std::string CloudAccount::Read(const std::string& name) const {
     return _disk.Read(BytesFile(name)).value_or("");
 }
 
-void CloudAccount::Commit(const SavedGame& game, std::string_view bytes) {
+bool CloudAccount::Commit(const SavedGame& game, std::string_view bytes) {
     const FolderLock lock(_folder, FolderLock::WhenTaken::Wait);
-    const json metadata = {{"playedSeconds", game.playedSeconds}, {"description", game.description}};
+    const std::int64_t revision = ReadObject(_disk, MetadataFile(game.name)).value("revision", std::int64_t{0});
+    if (revision != game.revision) return false;
+    const json metadata = {
+        {"playedSeconds", game.playedSeconds}, {"description", game.description}, {"revision", revision + 1}};
     _disk.Replace(MetadataFile(game.name), metadata.dump(), Disk::Durability::Cached);
     _disk.Replace(BytesFile(game.name), bytes);
+    return true;
 }
 
 void CloudAccount::Delete(const std::string& name) {

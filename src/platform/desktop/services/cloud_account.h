@@ -19,7 +19,8 @@ public:
 
     SavedGame Open(const std::string& name) const;
     std::string Read(const std::string& name) const;
-    void Commit(const SavedGame& game, std::string_view bytes);
+    // False when another commit has come since `game` was opened.
+    bool Commit(const SavedGame& game, std::string_view bytes);
     void Delete(const std::string& name);
 
     std::vector<AchievementState> Achievements() const;

@@ -101,8 +101,9 @@ void LocalGameServices::ReadSavedGame(const SavedGame& game, std::function<void(
 
 void LocalGameServices::CommitSavedGame(const SavedGame& game, std::string bytes, Done done) {
     _context.TransferLater([this, game, bytes = std::move(bytes), done] {
-        const auto commit = [&](CloudAccount& account) { account.Commit(game, bytes); };
-        Complete(done, Works(Operation::Commit) && InAccount(commit));
+        bool committed = false;
+        const auto commit = [&](CloudAccount& account) { committed = account.Commit(game, bytes); };
+        Complete(done, Works(Operation::Commit) && InAccount(commit) && committed);
     });
 }
 

@@ -22,6 +22,9 @@ constexpr double kMonth = 30 * 86'400;  // seconds
 constexpr const char* kFirstMorning = "2027-03-01T08:00:00Z";
 constexpr int kFramesPerSecond = 60;
 constexpr int kLongestStartUp = 90 * kFramesPerSecond;
+// Metres by which a distance task may run ahead of the record and of what `state` last said: about a jump, as far as
+// the bottle flies past its last platform before it falls.
+constexpr int kFallLength = 5;
 
 // Faults that last a whole session, written into its services.json. The monkey adds brief ones of its own.
 constexpr std::array kSessionFaults{
@@ -79,9 +82,10 @@ struct Device {
     std::string name;
     fs::path folder;
     std::unique_ptr<ChildGame> game;
-    double clock = 0;    // its wall clock, in seconds since 1970
-    int64_t frames = 0;  // played in this session
-    double away = 0;     // seconds in the background still to spend in this session
+    double clock = 0;            // its wall clock, in seconds since 1970
+    int64_t frames = 0;          // played in this session
+    double away = 0;             // seconds in the background still to spend in this session
+    bool holdsDisowned = false;  // may still hold the copy that the player turned down, until it has synchronised
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
 
@@ -119,7 +123,7 @@ public:
 
 private:
     void Furnish();
-    void PlaySession();
+    std::vector<Device*> PlaySession();
     void Open(Device& device);
     void StartUp(Device& device);
     void Step(Device& device);
@@ -132,10 +136,12 @@ private:
     void Close(Device& device);
     void Look(Device& device);
     void Answer(Device& device);
-    void CheckHoldings();
+    void CheckHoldings(const std::vector<Device*>& open);
+    Holdings Owned(const Json& record, bool holdsDisowned) const;
     void CheckLog(Device& device);
     Json Cloud() const { return ReadJson(_folder / "cloud" / "local" / game::CloudSaveLoadService::kSaveFileName); }
     Json RecordOf(Device& device);
+    bool _cloudHoldsDisowned = false;
     bool IsAlone() const { return !_devices[0].game || !_devices[1].game; }
 
     fs::path _folder;
@@ -147,6 +153,7 @@ private:
     double _end = 0;
     std::ofstream _journal;  // what happened when, to read after a failure
     Holdings _floor;
+    Holdings _disowned;     // what the copies that the player turned down held
     float _longestRun = 0;  // metres of an endless run, the most that a distance task may count
     Figures _figures;
 };
@@ -154,8 +161,7 @@ private:
 void Month::Play() {
     Furnish();
     while (_now < _end) {
-        PlaySession();
-        CheckHoldings();
+        CheckHoldings(PlaySession());
         // Absences from minutes to two weeks, mostly of hours.
         const int roll = _dice.Range(0, 100);
         _now += roll < 35   ? _dice.Range(120, 3'600)
@@ -181,7 +187,8 @@ void Month::Furnish() {
     }
 }
 
-void Month::PlaySession() {
+// Gives the devices that it opened.
+std::vector<Device*> Month::PlaySession() {
     ++_figures.sessions;
     const double seconds = _dice.Range(60, 20 * 60 + 1);
     const bool together = _dice.Value() < 0.3f;
@@ -212,6 +219,7 @@ void Month::PlaySession() {
     for (Device* device : open)
         if (device->game) Close(*device);
     _now = std::max({_now + seconds, _devices[0].clock, _devices[1].clock});
+    return open;
 }
 
 void Month::Open(Device& device) {
@@ -284,15 +292,20 @@ void Month::Run(Device& device) {
     Json state = device.game->State();
     if (state["flow"] != "GamePlay") {
         GoHome(device);
-        Do(device, "click playBtn", false);
+        // A mode that is still locked refuses the click, and the run is another time.
+        const int mode = _dice.Range(0, 3);
+        if (mode > 0) Do(device, "click gameModesBtn", false);
+        Do(device, fmt::format("click {}", std::array{"playBtn", "ENDLESS", "TOWER JUMP"}[mode]), false);
         Do(device, "frames 30");
         state = device.game->State();
         if (state["flow"] != "GamePlay") return;
     }
     const bool endless = state["mode"] == "Endless";
-    const float from = state["bottle"]["distance"].get<float>();
+    const int from = static_cast<int>(state["bottle"]["distance"].get<float>());
+    // Some runs go on past the second milestone.
+    const int to = from + (_dice.Value() < 0.3f ? _dice.Range(100, 220) : _dice.Range(15, 70));
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
-    const Json run = Do(device, endless ? fmt::format("rush {}", int(from) + _dice.Range(15, 70)) : "rush");
+    const Json run = Do(device, endless ? fmt::format("rush {}", to) : "rush");
     if (endless) _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
 }
 
@@ -370,7 +383,7 @@ void Month::Look(Device& device) {
     _longestRun =
         std::max({_longestRun, record.value("EndlessModeRecordEver", 0.0f), record.value("EndlessModeRecord", 0.0f)});
     for (const auto& [task, progress] : DistanceTasks(record))
-        Require(progress <= std::ceil(_longestRun),
+        Require(progress <= std::ceil(_longestRun) + kFallLength,
                 fmt::format("{}: the task {} counts {} m, and no endless run went beyond {} m", device.name, task,
                             progress, _longestRun));
 }
@@ -398,17 +411,30 @@ void Month::Answer(Device& device) {
     Note("the {} keeps the {} copy: {}", device.name, useLocal ? "local" : "cloud", Summary(useLocal ? local : cloud));
     ++(useLocal ? _figures.keptLocal : _figures.keptCloud);
     _floor.Meet(Holdings::Of(useLocal ? local : cloud));
+    _disowned.Join(Holdings::Of(useLocal ? cloud : local));
+    _cloudHoldsDisowned = _devices[0].holdsDisowned = _devices[1].holdsDisowned = true;
 }
 
 // Held by the two devices and the cloud together, nothing falls.
-void Month::CheckHoldings() {
+void Month::CheckHoldings(const std::vector<Device*>& open) {
     Holdings together = Holdings::Of(Cloud());
     for (const Device& device : _devices) together.Join(Holdings::Of(device.Stored()));
     const std::string lost = together.Lacks(_floor);
     Note("the cloud holds {}", Summary(Cloud()));
     for (const Device& device : _devices) Note("the {} holds {}", device.name, Summary(device.Stored()));
     Require(lost.empty(), "the devices and the cloud together hold " + lost);
-    _floor.Join(together);
+
+    // A device that has not synchronised since the player turned a copy down may still hold it, and lose it later.
+    _floor.Join(Owned(Cloud(), _cloudHoldsDisowned));
+    for (const Device& device : _devices) _floor.Join(Owned(device.Stored(), device.holdsDisowned));
+    _cloudHoldsDisowned = false;
+    for (Device* device : open) device->holdsDisowned = false;
+    if (!_devices[0].holdsDisowned && !_devices[1].holdsDisowned) _disowned = {};
+}
+
+Holdings Month::Owned(const Json& record, bool holdsDisowned) const {
+    const Holdings holdings = Holdings::Of(record);
+    return holdsDisowned ? holdings.Beyond(_disowned) : holdings;
 }
 
 void Month::CheckLog(Device& device) {

@@ -44,6 +44,18 @@ void Holdings::Meet(const Holdings& other) {
     chapters = std::min(chapters, other.chapters);
 }
 
+Holdings Holdings::Beyond(const Holdings& other) const {
+    Holdings beyond;
+    for (const auto& [world, levels] : progress) {
+        const auto found = other.progress.find(world);
+        if (found == other.progress.end() || levels > found->second) beyond.progress[world] = levels;
+    }
+    if (endlessRecord > other.endlessRecord) beyond.endlessRecord = endlessRecord;
+    if (skins > other.skins) beyond.skins = skins;
+    if (chapters > other.chapters) beyond.chapters = chapters;
+    return beyond;
+}
+
 std::string Holdings::Lacks(const Holdings& floor) const {
     std::vector<std::string> lost;
     for (const auto& [world, levels] : floor.progress) {

@@ -16,9 +16,10 @@ struct Holdings {
     int skins = 0;     // unlocked
     int chapters = 0;  // whose reward was paid
 
-    static Holdings Of(const Json& record);  // an empty record holds nothing
-    void Join(const Holdings& other);        // all that either holds
-    void Meet(const Holdings& other);        // only what both hold
+    static Holdings Of(const Json& record);        // an empty record holds nothing
+    void Join(const Holdings& other);              // all that either holds
+    void Meet(const Holdings& other);              // only what both hold
+    Holdings Beyond(const Holdings& other) const;  // each measure where this holds more than the other, else none
     // What this lacks of `floor`, in words; empty when nothing.
     std::string Lacks(const Holdings& floor) const;
 };

@@ -22,9 +22,11 @@ constexpr double kMonth = 30 * 86'400;  // seconds
 constexpr const char* kFirstMorning = "2027-03-01T08:00:00Z";
 constexpr int kFramesPerSecond = 60;
 constexpr int kLongestStartUp = 90 * kFramesPerSecond;
-// Metres by which a distance task may run ahead of the record and of what `state` last said: about a jump, as far as
-// the bottle flies past its last platform before it falls.
-constexpr int kFallLength = 5;
+// Metres that a task may count beyond what the soak saw of the run. A run's task takes the bottle where it is when the
+// run stops, in the air too, where the record takes where it last landed. The task of a run before its first lost life
+// takes where the bottle fell, and the run may go on from a checkpoint as much as a room behind, and end short of it.
+constexpr int kJumpLength = 5;
+constexpr int kRoomLength = 18;
 
 // Faults that last a whole session, written into its services.json. The monkey adds brief ones of its own.
 constexpr std::array kSessionFaults{
@@ -58,6 +60,18 @@ std::map<std::string, int> DistanceTasks(const Json& record) {
             if (task.starts_with("jumpDistanceInEndless")) distances[task] = progress;
     }
     return distances;
+}
+
+// How far an endless run had gone, at most, by an event of its analytics. A life is lost where the bottle fell, which
+// may be past the last platform that it reached, and a run that goes on from a checkpoint may end short of that.
+float Reached(const Json& event) {
+    const Json& params = event["params"];
+    if (event["sink"] != "analytics") return 0;
+    if (event["name"] == "level_finish" && params.value("game_mode", "") == "endless")
+        return params.value("progress", 0.0f);
+    if (event["name"] != "endless_life_lost") return 0;
+    const std::string range = params.value("life_loss_distance_range", "0_0");  // "120_129"
+    return std::stof(range.substr(range.find('_') + 1)) + 1;
 }
 
 std::string Summary(const Json& record) {
@@ -367,6 +381,7 @@ void Month::Look(Device& device) {
     const Json events = game.Do("events")["events"];
     for (const Json& event : events) {
         Require(event["sink"] != "error", device.name + ": an error was logged: " + event.dump());
+        _longestRun = std::max(_longestRun, Reached(event));
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);
     }
@@ -383,7 +398,8 @@ void Month::Look(Device& device) {
     _longestRun =
         std::max({_longestRun, record.value("EndlessModeRecordEver", 0.0f), record.value("EndlessModeRecord", 0.0f)});
     for (const auto& [task, progress] : DistanceTasks(record))
-        Require(progress <= std::ceil(_longestRun) + kFallLength,
+        Require(progress <=
+                    std::ceil(_longestRun) + (task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength),
                 fmt::format("{}: the task {} counts {} m, and no endless run went beyond {} m", device.name, task,
                             progress, _longestRun));
 }

@@ -468,6 +468,44 @@ TEST_F(CoreLoop, TheDoubleJumpHintStaysOnTheScreenWhereverTheBottleStops) {
     }
 }
 
+// The second level teaches the double jump by holding the bottle after the chair. One that comes there with both
+// of its jumps spent (a double jump from the pouf before it) has nothing left to learn: held, it would count as stuck
+// and the taught tap would kick it a third time, high over the sofa.
+TEST_F(CoreLoop, TheDoubleJumpLessonHoldsOnlyABottleThatCanStillJumpAgain) {
+    const struct {
+        const char* way;
+        std::vector<int> frameGaps;  // between the taps from the start
+        bool held;
+    } cases[] = {{"a hop from the chair", {61, 59}, true}, {"a double jump from the pouf", {61, 39}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        player.Do("load normal 2");
+        player.Wait(0.5);
+        player.Do("tap 756 960");
+        for (const int gap : c.frameGaps) {
+            player.Do(fmt::format("frames {}", gap));
+            player.Do("tap 756 960");
+        }
+        player.Wait(0.7);
+        const Json before = State("bottle");
+        player.Wait(0.2);
+        const Json reached = State("bottle");
+        EXPECT_TRUE(reached["inAir"]);
+        EXPECT_EQ(reached["y"] == before["y"], c.held) << reached;
+        EXPECT_EQ(player.Sees("hintText"), c.held);
+
+        player.Do("tap 756 960");
+        player.Do("frames 20");
+        const Json after = State("bottle");
+        EXPECT_EQ(after["y"] > reached["y"], c.held) << "the tap " << (c.held ? "does not lift it" : "lifts it again");
+        EXPECT_FALSE(player.Sees("hintText"));
+        if (c.held) {
+            player.Wait(3);
+            EXPECT_FALSE(State("bottle")["dead"]) << "the taught double jump lands on the sofa";
+        }
+    }
+}
+
 TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
     LocalPlayer player;
     AlwaysOfferExtraGems(player);

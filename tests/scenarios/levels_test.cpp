@@ -262,13 +262,15 @@ TEST_F(Levels, TheFirstTowerStartsWithoutAKickAndItsLessonsHoldTheBottleOnce) {
     PrepareTower(1);
     Tap();
     EXPECT_FALSE(Bottle().IsInAir());
-    for (const float height : {3.0f, 4.4f}) {
+    const auto heldAt = [&](float height) {
         Bottle().Kick(true, true);
         RunSeconds(2);
         EXPECT_NEAR(Bottle().Position().y, height - 0.35, 0.2);
-    }
-    Bottle().Kick(true, true);
-    WaitForLanding();
+        Bottle().Kick(true, true);
+        WaitForLanding();
+    };
+    heldAt(3);  // the second jump, up through the lesson, has none left for the lesson to teach
+    heldAt(4.4);
 
     Data().TowerJumpMode().SetTowerJumpTutorialPassed(true);
     PrepareTower(1);

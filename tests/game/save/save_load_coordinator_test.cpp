@@ -145,22 +145,33 @@ TEST_F(SaveLoadTest, ACopyFromAnotherDeviceIsNeverOverwrittenAndTheNextSynchroni
     EXPECT_EQ(InCloud().Gems, 2);
 }
 
+class OvertakenTest : public SaveLoadTest {
+protected:
+    OvertakenTest() {
+        tablet.SignInSilently({});
+        other.CurrentProgress[WorldType::House] = 3;
+        other.Metadata = {"local", 1, 0};
+        other.Metadata.SaveId = "from the tablet";
+    }
+
+    // The tablet opens the saved game now and commits as soon as it is open.
+    void TabletCommits() {
+        tablet.OpenSavedGame(CloudSaveLoadService::kSaveFileName, [&](std::optional<platform::SavedGame> game) {
+            tablet.CommitSavedGame(game.value(), other.ToJson(), {});
+        });
+    }
+
+    platform::LocalGameServices tablet{services.context};
+    GameDataDto other;
+};
+
 // The tablet commits between this device's look at the cloud and its commit.
-TEST_F(SaveLoadTest, AnUploadThatAnotherDeviceOvertakesIsRefused) {
+TEST_F(OvertakenTest, AnUploadIsRefusedAndTheNextSynchronizationAsks) {
     ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
     Earn(1);
-    GameDataDto other = InCloud();
-    other.CurrentProgress[WorldType::House] = 3;
-    other.Metadata.SaveId = "from the tablet";
-    platform::LocalGameServices tablet(services.context);
-    tablet.SignInSilently({});
-    RunSeconds(1);
-
     gameData.GetData().EndlessModeRecord = 90;
     coordinator.ForceSave();
-    tablet.OpenSavedGame(CloudSaveLoadService::kSaveFileName, [&](std::optional<platform::SavedGame> game) {
-        tablet.CommitSavedGame(game.value(), other.ToJson(), {});
-    });
+    TabletCommits();
     RunSeconds(1);
     EXPECT_EQ(InCloud(), other);
     EXPECT_EQ(local.Load()->EndlessModeRecord, 90);
@@ -170,6 +181,22 @@ TEST_F(SaveLoadTest, AnUploadThatAnotherDeviceOvertakesIsRefused) {
     EXPECT_EQ(InCloud(), other);
     EXPECT_EQ(Synchronize(), std::nullopt);
     EXPECT_TRUE(overlays.conflict);
+}
+
+// The tablet commits after the synchronisation has weighed the cloud copy, before its upload.
+TEST_F(OvertakenTest, ASynchronizationUploadsOnlyOverTheCopyThatItWeighed) {
+    PutInCloud(Copy(1, 1));
+    local.Save(Copy(5, 3, 1));
+    auth.Authenticate({});
+    RunSeconds(1);
+    coordinator.Synchronize([this](ESynchronizationStatus result) { status = result; });
+    TabletCommits();
+    RunSeconds(1);
+    EXPECT_EQ(status, Failure);
+    EXPECT_EQ(InCloud(), other);
+    coordinator.ForceSave();
+    RunSeconds(1);
+    EXPECT_EQ(InCloud(), other);
 }
 
 TEST_F(SaveLoadTest, AFailedLookAtTheCloudOnlyPutsOffTheUpload) {

@@ -65,6 +65,34 @@ Fan Ballistics::Predict(const Takeoff& takeoff, int side, int secondSide, int st
     return fan;
 }
 
+void Ballistics::Sweep(const Takeoff& takeoff, int side, int stride, const Way& safe) const {
+    const Nearby nearby = FindNearby(takeoff.position, side);
+    Flight flight{.angle = takeoff.angle, .jumps = takeoff.jumps, .inAir = takeoff.inAir};
+    flight.end.position = takeoff.position;
+    flight.end.tick = takeoff.tick + 1;
+    Kick(flight, side);
+    const auto boxOf = [](const Flight& each) { return Pose{each.end.position, each.angle}; };
+    std::vector<Pose> single, second;
+    size_t shown = 0;      // of the single flight's boxes, those already handed on with a way from them
+    bool scraped = false;  // it ran into the side of something, and slid down it
+    for (bool flying = true; flying && !scraped;) {
+        flying = Advance(flight, nearby);
+        scraped = flight.velocity.x == 0;
+        single.push_back(boxOf(flight));
+        if (!flying || scraped || flight.jumps >= 2 || flight.age < Fan::kShortestDelay || flight.age % stride != 0)
+            continue;
+        Flight again = flight;
+        Kick(again, side);
+        second.assign(single.begin() + static_cast<ptrdiff_t>(shown), single.end());
+        while (Advance(again, nearby) && again.velocity.x != 0) second.push_back(boxOf(again));
+        second.push_back(boxOf(again));
+        if (!again.end.IsSafe() || again.velocity.x == 0) continue;
+        safe(second);
+        shown = single.size();
+    }
+    if (flight.end.IsSafe() && !scraped) safe(std::span(single).subspan(shown));
+}
+
 Ballistics::Nearby Ballistics::FindNearby(Vec2 from, int side) const {
     Rect reach{{from.x - (side > 0 ? 1 : kReach), _rules.lowest - 1}, from + Vec2(side > 0 ? kReach : 1, kReach)};
     if (_rules.edges) reach = {{_rules.edges->x - 1, reach.min.y}, {_rules.edges->y + 1, reach.max.y}};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/play/bottle/bottle_config.h"
@@ -58,6 +60,14 @@ public:
 
     // With `secondSide` 0, or no second jump left, only the single jump. `stride` skips delays by repeating one.
     Fan Predict(const Takeoff& takeoff, int side, int secondSide, int stride = 1) const;
+    // The same flights, the second tap to the same side: for each that ends safely without sliding down the side of
+    // anything, where the bottle was tick by tick, and how far it had turned, since it parted from one before it.
+    struct Pose {
+        engine::Vec2 position{0};
+        float angle = 0;  // clockwise degrees
+    };
+    using Way = std::function<void(std::span<const Pose> poses)>;
+    void Sweep(const Takeoff& takeoff, int side, int stride, const Way& safe) const;
 
 private:
     struct Flight;

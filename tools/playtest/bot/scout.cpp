@@ -48,19 +48,6 @@ bool IsBlown(const Sample& before, const Sample& now) {
     return now.velocity.x > before.velocity.x + 0.01f && before.velocity.x > 0;
 }
 
-Ballistics::Rules RulesOf(const Pilot& pilot) {
-    Ballistics::Rules rules{pilot.Bottle().Tuning(), pilot.Bottle().OvershootKoeff()};
-    if (!pilot.IsClimbing()) return rules;
-    const Camera& camera = CameraControl::Instance->GetActiveCamera();
-    const float depth = camera.WorldToScreenPoint(pilot.Bottle().Position()).z;
-    const Vec3 bottomLeft = camera.ScreenToWorldPoint({0, 0, depth});
-    const Vec2 edges(bottomLeft.x, camera.ScreenToWorldPoint({Screen::Size().x, 0, depth}).x);
-    const float beyondWalls = std::max(0.0f, (edges.y - edges.x - kWidthBetweenWalls) / 2);
-    rules.edges = edges + Vec2(beyondWalls, -beyondWalls);
-    rules.lowest = std::max(rules.lowest, bottomLeft.y + 0.5f);
-    return rules;
-}
-
 // Follows the untapped bottle, and notes when it could be tapped.
 class Coast {
 public:
@@ -169,6 +156,19 @@ private:
 };
 
 }  // namespace
+
+Ballistics::Rules RulesOf(const Pilot& pilot) {
+    Ballistics::Rules rules{pilot.Bottle().Tuning(), pilot.Bottle().OvershootKoeff()};
+    if (!pilot.IsClimbing()) return rules;
+    const Camera& camera = CameraControl::Instance->GetActiveCamera();
+    const float depth = camera.WorldToScreenPoint(pilot.Bottle().Position()).z;
+    const Vec3 bottomLeft = camera.ScreenToWorldPoint({0, 0, depth});
+    const Vec2 edges(bottomLeft.x, camera.ScreenToWorldPoint({Screen::Size().x, 0, depth}).x);
+    const float beyondWalls = std::max(0.0f, (edges.y - edges.x - kWidthBetweenWalls) / 2);
+    rules.edges = edges + Vec2(beyondWalls, -beyondWalls);
+    rules.lowest = std::max(rules.lowest, bottomLeft.y + 0.5f);
+    return rules;
+}
 
 std::string Survey::Pack() const {
     return ToBytes(summary) + ListToBytes(options);

@@ -37,6 +37,9 @@ enum class ELook {
 // settled, and tapping is considered again once something has caught the bottle or changed its course.
 Survey Scout(Pilot& pilot, bool afterMove, ELook look);
 
+// The bottle's kicks, and the edges that a tower wraps it at.
+Ballistics::Rules RulesOf(const Pilot& pilot);
+
 // The move that looks best for the standing bottle, at a glance: nothing is watched or tried, so it may well fail.
 std::optional<Move> Guess(const Pilot& pilot);
 

@@ -70,6 +70,7 @@ public:
     bool IsAwaitingRevive() const { return _endlessRevive.IsRunning(); }  // an endless life has just been lost
     bool LandedOnGround() const { return _landedOnGround; }
     int Jumps() const { return _jumps; }
+    bool HasJumpsLeft() const { return _jumps < flips; }  // before it lands; a stuck bottle may still be kicked
     int TotalLanded() const { return _totalLanded; }
     float TraveledDistance() const { return _status.travelledDistance; }
 

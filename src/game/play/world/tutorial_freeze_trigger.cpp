@@ -18,8 +18,10 @@ void TutorialFreezeTrigger::Construct(IGameDataService& gameData, RunContext& ru
     _ui = &ui;
 }
 
+// A bottle that has spent its jumps is let through, the lesson still to come: held, it would count as stuck, and the
+// tap that the hint asks for would kick it a third time.
 void TutorialFreezeTrigger::OnBottleEnter() {
-    if (_triggered || !TakeLesson()) return;
+    if (_triggered || !BottleControl::Instance->HasJumpsLeft() || !TakeLesson()) return;
     _triggered = true;
     BottleControl::Instance->Freeze();
     _ui->ShowDoubleJumpTutorial(true);

@@ -8,7 +8,8 @@ class IGameDataService;
 class IPlayUI;
 class RunContext;
 
-// Holds the bottle in the air, once, until the player has learnt to tap again. A falling chair above it waits too.
+// Holds the bottle in the air, once, until the player has learnt to tap again: a bottle that can still jump. A falling
+// chair above it waits too.
 class TutorialFreezeTrigger : public BottleTrigger {
 public:
     void Construct(IGameDataService& gameData, RunContext& run, IPlayUI& ui);

@@ -12,9 +12,10 @@ namespace playtest {
 
 namespace fs = std::filesystem;
 
-ChildGame::ChildGame(const fs::path& dataFolder, const fs::path& log, std::vector<std::string> options) {
+ChildGame::ChildGame(const fs::path& program, const fs::path& dataFolder, std::vector<std::string> options,
+                     const fs::path& log) {
     std::signal(SIGPIPE, SIG_IGN);
-    options.insert(options.begin(), {fs::read_symlink("/proc/self/exe"), "--data", dataFolder});
+    options.insert(options.begin(), {program, "--data", dataFolder});
     std::vector<char*> arguments;
     for (std::string& option : options) arguments.push_back(option.data());
     arguments.push_back(nullptr);
@@ -25,7 +26,8 @@ ChildGame::ChildGame(const fs::path& dataFolder, const fs::path& log, std::vecto
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, commands[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (!log.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     const int error = posix_spawn(&_process, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(commands[0]);

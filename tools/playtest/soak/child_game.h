@@ -16,12 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// This program again, as a game of its own on another data folder: a second device, or a start after a kill. Its log
-// goes to a file, which is read for errors when it has ended.
+// The playtest program as a process of its own on a data folder: a second device, or a start after a kill.
 class ChildGame : public Player {
 public:
-    ChildGame(const std::filesystem::path& dataFolder, const std::filesystem::path& log,
-              std::vector<std::string> options);
+    // Its log goes to that file, or without one to this process's standard error.
+    ChildGame(const std::filesystem::path& program, const std::filesystem::path& dataFolder,
+              std::vector<std::string> options, const std::filesystem::path& log = {});
     ~ChildGame() override;
     ChildGame(const ChildGame&) = delete;
     ChildGame& operator=(const ChildGame&) = delete;

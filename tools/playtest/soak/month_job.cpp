@@ -245,8 +245,8 @@ void Month::Open(Device& device) {
     std::ofstream(device.folder / "services.json") << services;
     const std::string now = DateTime::FromUnixMilliseconds(int64_t(device.clock * 1000)).ToString();
     const std::string seed = std::to_string(_seed * 10'000 + _figures.sessions * 2 + (&device == &_devices[1]));
-    device.game = std::make_unique<ChildGame>(device.folder, device.Log(),
-                                              std::vector<std::string>{"--seed", seed, "--now", now});
+    device.game = std::make_unique<ChildGame>(fs::read_symlink("/proc/self/exe"), device.folder,
+                                              std::vector<std::string>{"--seed", seed, "--now", now}, device.Log());
     StartUp(device);
 }
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/time.h"
 #include "support/services_test.h"
+#include "support/web_server.h"
 
 namespace platform {
 namespace {
@@ -278,6 +280,51 @@ TEST_F(Services, TheConsentFormStoresItsAnswer) {
         EXPECT_EQ(SignalsFromPurposes(preferences.GetString(kPurposeConsentsKey)), ConsentSignals::All(accept));
     }
     EXPECT_THAT(failed, ElementsAre(true, false, false, false));
+}
+
+// A device whose locale a test may choose.
+class Traveller final : public IDevice {
+public:
+    bool IsInternetReachable() const override { return true; }
+    std::string Locale() const override { return locale; }
+    bool OpenUrl(std::string_view) override { return false; }
+    float ScreenDpi() const override { return 0; }
+    void KeepScreenAwake() override {}
+
+    std::string locale;
+};
+
+TEST_F(Services, ThePublishersPlaceIsTakenWhereNoAddressIsSet) {
+    Traveller device;
+    LocalPublisher publisher(services.context, device, services.http);
+    // A request on the web takes real time.
+    const auto get = [&](std::string_view url) {
+        const std::unique_ptr<IHttpRequest> request = publisher.Get(std::string(url), 7s);
+        AwaitAnswers();
+        for (int tries = 0; tries < 500 && !request->IsDone(); ++tries) {
+            std::this_thread::sleep_for(10ms);
+            RunFrames(1);
+        }
+        EXPECT_TRUE(request->IsDone()) << url;
+        return request->Response();
+    };
+    const struct {
+        const char *locale, *body;
+    } cases[] = {{"de-DE", R"({"country_code": "DE"})"}, {"zh-Hant-TW", R"({"country_code": "TW"})"}, {"de", ""}};
+    for (const auto& c : cases) {
+        device.locale = c.locale;
+        const HttpResponse answer = get(services.context.settings.consent.geoIpUrl);
+        EXPECT_EQ(answer.success, *c.body != 0) << c.locale;
+        EXPECT_EQ(answer.body, c.body);
+    }
+    EXPECT_THAT(get(services.context.settings.consent.countriesUrl).body, HasSubstr("de,"));
+
+    const support::Server server(support::Answering(support::Reply("200 OK", R"({"country_code": "FR"})")));
+    Configure(nlohmann::json{{"consent", {{"geoIpUrl", server.Url()}, {"countriesUrl", ""}}}}.dump());
+    EXPECT_EQ(services.context.settings.consent.countriesUrl, kLocalCountriesUrl);
+    EXPECT_EQ(get(services.context.settings.consent.geoIpUrl).body, R"({"country_code": "FR"})");
+    Configure(R"({"online": false})");
+    EXPECT_EQ(get(services.context.settings.consent.countriesUrl).error, "No connection");
 }
 
 TEST_F(Services, NotificationsSurviveARestartAndArriveOnTime) {

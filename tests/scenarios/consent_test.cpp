@@ -27,10 +27,8 @@ void AwaitForm(Player& player) {
     });
 }
 
-void RefuseAtTheFirstStart(const TemporaryFolder& folder) {
-    const Server geoIp(Answering(Reply("200 OK", R"({"country_code": "DE"})")));
-    folder.Write("services.json", Json{{"consent", {{"geoIpUrl", geoIp.Url()}}}}.dump());
-    ProcessPlayer player(folder.Path());
+// Accepts the terms and refuses the form that follows them.
+void RefuseTheForm(Player& player) {
     player.Click("_acceptButton");
     AwaitForm(player);
     EXPECT_EQ(player.State()["flow"], "Loading");
@@ -40,6 +38,13 @@ void RefuseAtTheFirstStart(const TemporaryFolder& folder) {
     const std::vector<Json> told = TakeEvents(player, "consent");
     EXPECT_THAT(told, Not(IsEmpty()));
     EXPECT_THAT(told, Each(Signals("Denied")));
+}
+
+void RefuseAtTheFirstStart(const TemporaryFolder& folder) {
+    const Server geoIp(Answering(Reply("200 OK", R"({"country_code": "DE"})")));
+    folder.Write("services.json", Json{{"consent", {{"geoIpUrl", geoIp.Url()}}}}.dump());
+    ProcessPlayer player(folder.Path());
+    RefuseTheForm(player);
 }
 
 // Answers nothing: the terms or the form would hold it up for good.
@@ -70,6 +75,48 @@ TEST(ConsentScenario, ARefusalHoldsAcrossRestartsUntilTheSettingsChangeIt) {
     ProcessPlayer player(folder.Path());
     StartUnasked(player);
     EXPECT_THAT(TakeEvents(player, "consent"), Contains(Signals("Granted")));
+}
+
+// Only the device's region decides: no address of the publisher is set.
+TEST(ConsentScenario, APlayerInAListedCountryIsAskedAndCanAskAgainFromTheSettings) {
+    const TemporaryFolder folder;
+    ProcessPlayer player(folder.Path(), {"--locale", "de-DE"});
+    RefuseTheForm(player);
+    player.Click("settingsBtn");
+    player.Click("cmpButton");
+    player.WaitUntil([&] { return player.Sees("consentAllBtn"); });
+    EXPECT_EQ(player.TextOf("dialogTitle"), "Datenschutzoptionen");
+    player.Click("consentAllBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("consentAllBtn"));
+    EXPECT_THAT(player.State()["popups"], ElementsAre("SettingsPopup"));
+}
+
+TEST(ConsentScenario, APlayerElsewhereIsNeverAsked) {
+    const TemporaryFolder folder;
+    ProcessPlayer player(folder.Path(), {"--locale", "en-US"});
+    player.Click("_acceptButton");
+    player.WaitUntil([&] { return player.State()["flow"] == "MainMenu"; }, 30);
+    EXPECT_THAT(TakeEvents(player, "consent"), Contains(Signals("Granted")));
+    player.Click("settingsBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("cmpButton"));
+}
+
+// Under the terms its two seconds would run out unseen: it waits for them.
+TEST(ConsentScenario, AFailedFirstSyncIsToldOnceTheTermsAreAccepted) {
+    const char* const failure = "Failed to sync progress. Try again in Settings.";
+    const TemporaryFolder folder;
+    folder.Write("services.json", R"({"account": {"signIn": "auto"}, "cloud": {"fail": ["read"]}})");
+    ProcessPlayer player(folder.Path(), {"--locale", "en-US"});
+    player.WaitUntil([&] { return player.Sees("_acceptButton"); });
+    player.Wait(3);
+    player.Click("_acceptButton");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(failure));
+    EXPECT_EQ(player.Try("click dismissButton")["ok"], true);
+    player.Wait(0.1);
+    EXPECT_FALSE(player.Sees(failure));
 }
 
 TEST(ConsentScenario, TheSettingsShowThePolicyAndStayOpenUnderIt) {

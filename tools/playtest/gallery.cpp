@@ -21,6 +21,7 @@ struct Entry {
     Exhibit::Shapes shapes;
     void (*takePictures)(Gallery&);
     bool developerMode;
+    std::string_view locale;
 };
 
 std::map<std::string_view, Entry>& Exhibits() {
@@ -76,6 +77,7 @@ int RunGallery(const app::LaunchOptions& given, Arguments& arguments) {
         if (!name.starts_with(prefix)) continue;
         app::LaunchOptions options = given;
         options.engine.developerMode |= exhibit.developerMode;
+        if (!exhibit.locale.empty()) options.locale = exhibit.locale;
         allShown &= Show(name, exhibit, options, root);
         if (sizeGiven || exhibit.shapes == Exhibit::kOneShape) continue;
         for (const glm::ivec2 shape : std::span(kShapes).subspan(1)) {
@@ -111,8 +113,9 @@ void Gallery::SaveContactSheet() const {
     ContactSheet(_thumbnails, columns).SavePng(_folder.string() + ".png");
 }
 
-Exhibit::Exhibit(std::string_view name, Shapes shapes, void (*takePictures)(Gallery&), bool developerMode) {
-    Exhibits().emplace(name, Entry{shapes, takePictures, developerMode});
+Exhibit::Exhibit(std::string_view name, Shapes shapes, void (*takePictures)(Gallery&), bool developerMode,
+                 std::string_view locale) {
+    Exhibits().emplace(name, Entry{shapes, takePictures, developerMode, locale});
 }
 
 }  // namespace playtest

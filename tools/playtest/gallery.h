@@ -36,7 +36,9 @@ private:
 class Exhibit {
 public:
     enum Shapes { kOneShape, kEveryShape };  // a --size other than the usual one stands for every shape
-    Exhibit(std::string_view name, Shapes shapes, void (*takePictures)(Gallery&), bool developerMode = false);
+    // A locale ("de-DE") stands in for the desktop's.
+    Exhibit(std::string_view name, Shapes shapes, void (*takePictures)(Gallery&), bool developerMode = false,
+            std::string_view locale = {});
 };
 
 }  // namespace playtest

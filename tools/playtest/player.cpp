@@ -52,6 +52,7 @@ void Player::ReachMenu() {
     WaitUntil(
         [this] {
             Try("click _acceptButton");
+            Try("click consentAllBtn");
             Json state = State();
             return state["flow"] == "MainMenu" && state["overlays"].empty();
         },

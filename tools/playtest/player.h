@@ -28,7 +28,7 @@ public:
     bool Sees(const std::string& nameOrText);
     // What the first visible text of that name says; empty when there is none.
     std::string TextOf(const std::string& name);
-    // Runs the start-up to its end, accepting the terms when they are shown.
+    // Runs the start-up to its end, accepting the terms and the consent form when they are shown.
     void ReachMenu();
 };
 

@@ -1,5 +1,6 @@
 #include "app/installers/services_installer.h"
 
+#include "consent/text/right_to_left.h"
 #include "engine/scene/template.h"
 #include "game/data/i_game_data_service.h"
 #include "game/play/flow/run_context.h"
@@ -14,7 +15,17 @@ namespace app {
 
 using namespace game;
 
+namespace {
+
+// The consent library already knows how Arabic joins and how Hebrew is turned round.
+std::string InOrderSeen(std::string_view language, std::string_view line) {
+    return language == "ar" ? consent::ArabicShaper::Fix(line) : consent::TextRtlConverter::SwitchRTL(line);
+}
+
+}  // namespace
+
 void InstallServices(Scope& scope) {
+    platform::ServiceViews::SetRightToLeftWriter(&InOrderSeen);
     scope.Bind<platform::ServiceViews>().AtOnce();
     scope.Bind<AnalyticsController>().AlsoAs<IAnalyticsController>().AtOnce();
     scope.Bind<IAppAnalytics, AppAnalytics>().AtOnce();

@@ -45,7 +45,7 @@ void LocalServices::BindInterfaces(Scope& scope) {
     scope.BindInstance<ConsentEndpoints>(context.settings.consent);
     scope.BindInstance<IDevice>(device);
     scope.BindInstance<IAppIdProvider>(device);
-    scope.BindInstance<IHttpClient>(http);
+    scope.BindInstance<IHttpClient>(publisher);
     scope.BindInstance<IGameServices>(gameServices);
     scope.BindInstance<IAdsSdk>(ads);
     scope.BindInstance<IAnalyticsSdk>(analytics);

@@ -9,6 +9,7 @@
 #include "platform/desktop/services/local_consent.h"
 #include "platform/desktop/services/local_game_services.h"
 #include "platform/desktop/services/local_notifications.h"
+#include "platform/desktop/services/local_publisher.h"
 #include "platform/desktop/services/local_rate_dialog.h"
 #include "platform/desktop/services/local_remote_config.h"
 #include "platform/desktop/services/local_reporting.h"
@@ -39,6 +40,7 @@ public:
     ServiceContext context;
     DesktopDevice device;
     CurlHttpClient http{device};
+    LocalPublisher publisher{context, device, http};
     LocalGameServices gameServices{context};
     LocalAds ads{context, device};
     LocalAnalytics analytics{context};

@@ -8,6 +8,17 @@ namespace {
 
 using namespace game;
 
+// Opens one of the consent service's forms, pictures it and answers it.
+void ShootConsentForm(Gallery& gallery, bool fromSettings, const std::string& name, const std::string& answer) {
+    auto& consent = gallery.Get<platform::IConsentSdk>();
+    consent.LoadForm(
+        [&consent, fromSettings](auto) { fromSettings ? consent.ShowPrivacyOptionsForm({}) : consent.ShowForm({}); });
+    gallery.Wait(1);
+    gallery.Shoot(name);
+    gallery.Click(answer);
+    gallery.Wait(0.5);
+}
+
 // The placeholders that the local services draw where a device would show its vendors' views.
 const Exhibit services("services", Exhibit::kEveryShape, [](Gallery& gallery) {
     gallery.ReachMenu();
@@ -32,13 +43,7 @@ const Exhibit services("services", Exhibit::kEveryShape, [](Gallery& gallery) {
     gallery.Wait(0.5);
     gallery.Click("closeBtn");
 
-    auto& consent = gallery.Get<platform::IConsentSdk>();
-    consent.LoadForm([&consent](auto) { consent.ShowForm({}); });
-    gallery.Wait(1);
-    gallery.Shoot("consent_form");
-    gallery.Click("consentAllBtn");
-    gallery.Wait(0.5);
-
+    ShootConsentForm(gallery, false, "consent_form", "consentAllBtn");
     gallery.Click("settingsBtn");
     gallery.Click("_signInButton");
     gallery.Wait(1);
@@ -47,6 +52,17 @@ const Exhibit services("services", Exhibit::kEveryShape, [](Gallery& gallery) {
     gallery.Wait(1);
     gallery.Shoot("achievements");
 });
+
+// The consent service's two forms in the device's language, whether or not its region would be asked.
+void ShowConsentForms(Gallery& gallery) {
+    gallery.ReachMenu();
+    ShootConsentForm(gallery, false, "consent_form", "consentNoneBtn");
+    ShootConsentForm(gallery, true, "privacy_options_form", "consentAllBtn");
+}
+
+const Exhibit german("consent_forms_de", Exhibit::kEveryShape, &ShowConsentForms, false, "de-DE");
+const Exhibit arabic("consent_forms_ar", Exhibit::kEveryShape, &ShowConsentForms, false, "ar-SA");
+const Exhibit hindi("consent_forms_hi", Exhibit::kEveryShape, &ShowConsentForms, false, "hi-IN");
 
 }  // namespace
 }  // namespace playtest

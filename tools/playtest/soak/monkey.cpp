@@ -170,7 +170,18 @@ void Monkey::Look() {
     if (_state["flow"] == "GamePlay") _seen.insert(_state["mode"].get<std::string>());
     if (_state["flow"] == "GameFinish" && _state["won"] == true)
         _seen.insert(_state["mode"].get<std::string>() + "Won");
+    const bool inSettings = std::ranges::count(_state["popups"], Json("SettingsPopup")) != 0;
+    if (_state["flow"] == "Loading" || inSettings) LookForConsent();
     OnLook.Raise(_state);
+}
+
+// The forms are the consent service's own, so only their controls tell which is up: the settings open the second.
+void Monkey::LookForConsent() {
+    const bool atStart = _state["flow"] == "Loading";
+    for (const VisibleControl& control : VisibleUi::Read().controls) {
+        if (control.object->Name() == "consentAllBtn") _seen.insert(atStart ? "ConsentForm" : "PrivacyOptionsForm");
+        if (control.object->Name() == "cmpButton") _seen.insert("PrivacyOptions");
+    }
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -20,7 +20,8 @@ public:
     // Mends the services, and only clicks and taps until the main menu lies open. False when it never does.
     bool FindTheMenu();
 
-    // The screens, popups, overlays, ads, modes played and modes won ("Endless", "NormalWon").
+    // The screens, popups, overlays, ads, modes played and modes won ("Endless", "NormalWon"), and the consent
+    // service's forms: "ConsentForm" at the start, "PrivacyOptions" (the settings' button) and "PrivacyOptionsForm".
     const std::set<std::string>& Seen() const { return _seen; }
 
     engine::Event<const Json&> OnLook;  // with the answer of `state`, after each thing that it does
@@ -34,6 +35,7 @@ private:
     int Pause();
     void Wait(int frames);
     void Look();
+    void LookForConsent();
     bool IsMenuOpen() const;
     bool IsPlaying() const;
     engine::Vec2 AnyPoint();

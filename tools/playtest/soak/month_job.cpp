@@ -245,8 +245,9 @@ void Month::Open(Device& device) {
     std::ofstream(device.folder / "services.json") << services;
     const std::string now = DateTime::FromUnixMilliseconds(int64_t(device.clock * 1000)).ToString();
     const std::string seed = std::to_string(_seed * 10'000 + _figures.sessions * 2 + (&device == &_devices[1]));
-    device.game = std::make_unique<ChildGame>(fs::read_symlink("/proc/self/exe"), device.folder,
-                                              std::vector<std::string>{"--seed", seed, "--now", now}, device.Log());
+    device.game = std::make_unique<ChildGame>(
+        fs::read_symlink("/proc/self/exe"), device.folder,
+        std::vector<std::string>{"--seed", seed, "--now", now, "--locale", "en-US"}, device.Log());
     StartUp(device);
 }
 
@@ -380,7 +381,8 @@ void Month::Look(Device& device) {
     ChildGame& game = *device.game;
     const Json events = game.Do("events")["events"];
     for (const Json& event : events) {
-        Require(event["sink"] != "error", device.name + ": an error was logged: " + event.dump());
+        Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
+                device.name + ": an error was logged: " + event.dump());
         _longestRun = std::max(_longestRun, Reached(event));
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);
@@ -457,7 +459,8 @@ void Month::CheckLog(Device& device) {
     std::ifstream log(device.Log());
     log.seekg(std::streamoff(device.logRead));
     for (std::string line; std::getline(log, line);)
-        Require(!line.starts_with("error: "), device.name + ": an error was logged: " + line);
+        Require(!line.starts_with("error: ") || IsConsentServiceFailure(std::string_view(line).substr(7)),
+                device.name + ": an error was logged: " + line);
     device.logRead = fs::file_size(device.Log());
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "consent/consent_log.h"
 #include "engine/core/random.h"
 #include "game/save/local_save_load_service.h"
 #include "platform/preferences.h"
@@ -76,6 +77,17 @@ std::string SaveInPreferences() {
     for (const std::string_view key : kSaveKeys)
         if (preferences.HasKey(key)) return preferences.GetString(key);
     return "";
+}
+
+// What the consent library has to log as an error when its service fails, as the monkey's faults make it do: a form
+// that cannot load offline, and the start-up's form that it then skips.
+bool IsConsentServiceFailure(std::string_view message) {
+    if (!message.starts_with(consent::kLogPrefix)) return false;
+    message.remove_prefix(consent::kLogPrefix.size());
+    constexpr std::string_view kFailures[] = {"Error loading ", "Error showing ",
+                                              "CMP step skipped because the consent",
+                                              "Settings CMP form load timed out", "Init step timed out"};
+    return std::ranges::any_of(kFailures, [&](std::string_view failure) { return message.starts_with(failure); });
 }
 
 }  // namespace playtest

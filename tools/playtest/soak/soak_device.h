@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/game.h"
 #include "game/data/game_data_dto.h"
@@ -19,5 +20,8 @@ void FurnishDevice(const std::filesystem::path& folder, uint64_t seed);
 std::string SaveOnDisk(const std::filesystem::path& dataFolder);
 // The same, as the running game last stored it.
 std::string SaveInPreferences();
+
+// What the consent library has to log as an error when its service fails, as the soaks' faults make it do.
+bool IsConsentServiceFailure(std::string_view message);
 
 }  // namespace playtest

@@ -22,7 +22,7 @@ class Inspector : public Owner {
 public:
     Inspector(Session& session, Monkey& monkey) : _session(session) {
         Log::OnMessage().Subscribe(this, [this](ELogLevel level, std::string_view message) {
-            if (level == ELogLevel::Error && _error.empty()) _error = message;
+            if (level == ELogLevel::Error && _error.empty() && !IsConsentServiceFailure(message)) _error = message;
         });
         monkey.OnLook.Subscribe(this, [this](const Json& state) { Inspect(state); });
     }
@@ -72,7 +72,8 @@ void AddNames(std::set<std::string>& names) {
 
 // All that a player can get to see, in the monkey's words.
 std::set<std::string> Sights() {
-    std::set<std::string> sights{"interstitial", "rewarded", "NormalWon", "TowerJumpWon", "ChallengeWon"};
+    std::set<std::string> sights{"interstitial", "rewarded",    "NormalWon",      "TowerJumpWon",
+                                 "ChallengeWon", "ConsentForm", "PrivacyOptions", "PrivacyOptionsForm"};
     AddNames<EScreenType>(sights);
     AddNames<EPopupType>(sights);
     AddNames<EOverlayType>(sights);

@@ -1,8 +1,11 @@
 #include "game/ui/overlays/message_overlay.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -28,6 +31,13 @@ void MessageOverlay::OnCreate() {
 void MessageOverlay::Show() {
     BaseOverlay::Show();
     SetPresent(true);
+    Play();
+    _waiting = StartWhileActive(HoldWhileCovered());
+}
+
+void MessageOverlay::Play() {
+    _sequence.Kill();
+    canvasGroup->SetAlpha(0);
     root->SetAnchoredPosition(startPos);
     const float fade = std::min(fadeDuration, displayDuration / 2);
     _sequence = Sequence(this)
@@ -39,12 +49,35 @@ void MessageOverlay::Show() {
                     .OnComplete([this] { Hide(); });
 }
 
+Task MessageOverlay::HoldWhileCovered() {
+    for (;;) {
+        co_await NextFrame();
+        if (!IsCovered()) continue;
+        _sequence.Pause();
+        while (IsCovered()) co_await NextFrame();
+        Play();
+    }
+}
+
+// Judged where the panel comes to rest, by what a tap there would reach: the game's own screens all stand below.
+bool MessageOverlay::IsCovered() const {
+    const Canvas& canvas = *Canvas::RootOf(Object());
+    const Rect screen = RectTransform::Of(canvas.Object()).ScreenRect();
+    const Anchors anchors = root->GetAnchors();
+    const Vec2 rest = screen.min + (anchors.min + anchors.max) * 0.5f * screen.Size();
+    const std::vector<Ref<SceneObject>> hits = RaycastUi(rest);
+    if (hits.empty()) return false;
+    const Canvas* front = Canvas::RootOf(*hits.front());
+    return front && front->RenderCamera().Depth() > canvas.RenderCamera().Depth();
+}
+
 void MessageOverlay::Hide() {
     SetPresent(false);
     BaseOverlay::Hide();
 }
 
 void MessageOverlay::SetPresent(bool present) {
+    _waiting.Stop();
     _sequence.Kill();
     canvasGroup->SetAlpha(0);
     canvasGroup->SetInteractable(present);

@@ -12,7 +12,9 @@ class Text;
 
 namespace game {
 
-// A toast that slides in and fades away, on real time. A new message replaces the one on show.
+// A toast that slides in and fades away, on real time. A new message replaces the one on show. A window that stands
+// above the overlays, such as the terms at a first start, holds it back while it covers the toast's place, and the
+// toast then starts again from the beginning: its time would otherwise run out unseen.
 class MessageOverlay : public BaseOverlay {
 public:
     static void Describe(Fields<MessageOverlay>& fields);
@@ -25,6 +27,9 @@ public:
 private:
     void OnCreate() override;
     void SetPresent(bool present);
+    void Play();
+    Task HoldWhileCovered();
+    bool IsCovered() const;
 
     Ref<RectTransform> root;
     Ref<CanvasGroup> canvasGroup;
@@ -35,6 +40,7 @@ private:
     Ref<Button> dismissButton;
 
     Tween _sequence;
+    Routine _waiting;
 };
 
 }  // namespace game

@@ -42,14 +42,14 @@ void LocalConsent::Reset() {
     _context.preferences.Save();
 }
 
-void LocalConsent::ShowForm(Done done) {
+void LocalConsent::Open(Form form, Done done) {
     if (!_formLoaded || IsFormOpen()) {
         const FormError error{IsFormOpen() ? "A form is already on screen" : "No form has been loaded"};
         return _context.AnswerNextFrame([done, error] { Complete(done, error); });
     }
     _formLoaded = false;
     _whenAnswered = std::move(done);
-    OnFormOpened.Raise();
+    OnFormOpened.Raise(form);
 }
 
 void LocalConsent::Answer(bool acceptAll) {

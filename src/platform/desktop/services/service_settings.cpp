@@ -132,10 +132,15 @@ void ReadRemoteConfig(const Member& config, ServiceSettings& settings) {
     }
 }
 
+std::string AddressOr(const Member& address, std::string_view standIn) {
+    std::string text = address.Text();
+    return text.empty() ? std::string(standIn) : text;
+}
+
 void ReadConsent(const Member& consent, ServiceSettings& settings) {
     consent.Members({
-        {"geoIpUrl", [&](const Member& m) { settings.consent.geoIpUrl = m.Text(); }},
-        {"countriesUrl", [&](const Member& m) { settings.consent.countriesUrl = m.Text(); }},
+        {"geoIpUrl", [&](const Member& m) { settings.consent.geoIpUrl = AddressOr(m, kLocalGeoIpUrl); }},
+        {"countriesUrl", [&](const Member& m) { settings.consent.countriesUrl = AddressOr(m, kLocalCountriesUrl); }},
     });
 }
 

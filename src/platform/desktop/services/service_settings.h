@@ -13,6 +13,11 @@ namespace platform {
 
 class Disk;
 
+// Where no address of the publisher's servers is set, the local services answer in their place at these.
+inline constexpr std::string_view kLocalPublisher = "local://publisher/";
+inline constexpr std::string_view kLocalGeoIpUrl = "local://publisher/mycountry";
+inline constexpr std::string_view kLocalCountriesUrl = "local://publisher/cmpregions";
+
 // How the local services behave: the hand-written services.json of the data folder.
 struct ServiceSettings {
     enum class SignIn { Auto, Manual, Fail };
@@ -38,7 +43,7 @@ struct ServiceSettings {
         AdSupply banner = AdSupply::Fill;
     } ads;
     std::optional<RemoteValues> remoteConfig;  // each value in its text form; none makes the fetch fail
-    ConsentEndpoints consent;
+    ConsentEndpoints consent{std::string(kLocalGeoIpUrl), std::string(kLocalCountriesUrl)};  // never empty
     struct {
         DependencyCheck check = DependencyCheck::Pass;  // Fail: what the analytics service needs is missing
     } analytics;

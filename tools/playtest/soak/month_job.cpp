@@ -328,13 +328,18 @@ void Month::Run(Device& device) {
 void Month::GoAway(Device& device, double seconds) {
     const Json before = RecordOf(device);
     const Json state = device.game->State();
+    // A copy in the cloud that this device has not synchronised with may come in when the game comes back.
+    const auto saveId = [](const Json& record, const char* which) {
+        return record.is_object() ? record.value("Metadata", Json::object()).value(which, "") : "";
+    };
+    const bool cloudIsSeen = saveId(Cloud(), "SaveId") == saveId(before, "BaseId");
     Do(device, fmt::format("background {}", seconds));
     device.game->Do("frames 2");
     device.away -= seconds;
     device.clock += seconds;
     // On two devices the other's copy can arrive meanwhile, with lives of its own.
     const bool inPlay = state["started"] == true && state["overlays"].empty() && state["flow"] != "Loading";
-    if (!IsAlone() || !inPlay || !before.is_object()) return;
+    if (!IsAlone() || !inPlay || !cloudIsSeen || !before.is_object()) return;
     const int lives = before.value("ChallengeHealth", 5);
     const float timer = before.value("ChallengeHealthTimer", 0.0f);
     if (IsNearALife(timer, seconds)) return;

@@ -4,6 +4,8 @@
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_task_progress_service.h"
 #include "game/debug/debug_options.h"
+#include "game/play/bottle/bottle_control.h"
+#include "game/play/flow/run_context.h"
 #include "game/progression/challenges/lives_service.h"
 #include "game/progression/tasks/tasks_service.h"
 #include "game/save/restart_services.h"
@@ -88,6 +90,24 @@ TEST(ProgressionScenario, ARevivedEndlessRunCountsItsWholeDistanceOnce) {
     EXPECT_EQ(progress("jumpDistanceInEndless"), std::pair(Json(70), Json(70))) << "a run of " << longest << " m";
     EXPECT_EQ(progress("jumpDistanceInEndlessMaxLives"), std::pair(Json(firstLoss), Json(firstLoss)))
         << "the distance before the first life was lost";
+}
+
+// With a life to spare the bottle is put back at the checkpoint by itself, and the run goes on as the same run.
+TEST(ProgressionScenario, AnEndlessRunThatLosesALifeCountsItsWholeDistanceOnce) {
+    support::LocalPlayer player;
+    Start(player);
+    player.Get<IGameDataService>().TaskProgressService().UpdateTaskProgressionCheats("jumpDistanceInEndless", 70);
+    player.Do("load endless");
+    player.Get<RunContext>().SetEndlessLives(2);
+    player.Do("autoplay 15");
+    BottleControl& bottle = *BottleControl::Instance;
+    bottle.OnTouchedFireGrill(nullptr);
+    player.WaitUntil([&] { return player.State()["lives"] == 1 && !bottle.IsDead(); });
+    player.Do("autoplay 45");
+    playtest::LoseRun(player);
+    ASSERT_GE(player.State()["bottle"]["distance"], 45);
+
+    EXPECT_EQ(player.Record()["DailyTaskProgression"]["jumpDistanceInEndless"], 70);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "playtest/player.h"
+#include "playtest/soak/child_game.h"
 #include "support/engine_test.h"
 
 namespace support {
@@ -32,20 +33,11 @@ private:
     std::unique_ptr<playtest::Session> _session;
 };
 
-// The playtest program as a process of its own: for restarts, kills and a second device.
-class ProcessPlayer : public Player {
+// The playtest program as a process of its own: for restarts, kills and a second device. It has to quit well.
+class ProcessPlayer : public playtest::ChildGame {
 public:
     explicit ProcessPlayer(const std::filesystem::path& dataFolder, std::vector<std::string> options = {});
     ~ProcessPlayer() override;
-
-    Json Try(const std::string& line) override;
-    int Quit();  // the ordinary way, which saves; gives the exit code
-    void Kill();
-
-private:
-    int _process = 0;
-    int _commands = -1;
-    std::FILE* _answers = nullptr;
 };
 
 }  // namespace support

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "consent/consent_log.h"
 #include "engine/core/random.h"
 #include "game/save/local_save_load_service.h"
 #include "platform/preferences.h"
@@ -21,20 +22,6 @@ Json Read(const fs::path& file) {
     return Json::parse(std::ifstream(file));
 }
 
-// The build folder has a link to the tests.
-void Furnish(const fs::path& folder, uint64_t seed) {
-    const Json starts = Read(fs::read_symlink("/proc/self/exe").replace_filename("tests") / "soak" / "starts.json");
-    const Json& start = starts[seed % starts.size()];
-    Json services = start.value("services", Json::object());
-    services["cloud"]["folder"] = "../cloud";
-    fs::create_directories(folder);
-    std::ofstream(folder / "services.json") << services;
-    if (!start.contains("record")) return;
-    Json preferences = start.value("preferences", Json::object());
-    preferences[kSaveKeys[start.value("legacy", false)]] = start["record"].dump();
-    std::ofstream(folder / "preferences.json") << preferences;
-}
-
 // The notifications that a player could tap at that time: those shown before, and those due while the game was closed.
 std::vector<int> OnShow(const fs::path& folder, DateTime now) {
     const Json notifications = Json::parse(std::ifstream(folder / "notifications.json"), nullptr, false);
@@ -49,9 +36,23 @@ std::vector<int> OnShow(const fs::path& folder, DateTime now) {
 
 }  // namespace
 
+// The build folder has a link to the tests.
+void FurnishDevice(const fs::path& folder, uint64_t seed) {
+    const Json starts = Read(fs::read_symlink("/proc/self/exe").replace_filename("tests") / "soak" / "starts.json");
+    const Json& start = starts[seed % starts.size()];
+    Json services = start.value("services", Json::object());
+    services["cloud"]["folder"] = "../cloud";
+    fs::create_directories(folder);
+    std::ofstream(folder / "services.json") << services;
+    if (!start.contains("record")) return;
+    Json preferences = start.value("preferences", Json::object());
+    preferences[kSaveKeys[start.value("legacy", false)]] = start["record"].dump();
+    std::ofstream(folder / "preferences.json") << preferences;
+}
+
 app::LaunchOptions PrepareDevice(app::LaunchOptions options) {
     if (options.dataFolder.empty()) throw Refusal("a soak needs --data");
-    if (!fs::exists(options.dataFolder)) Furnish(options.dataFolder, options.engine.seed);
+    if (!fs::exists(options.dataFolder)) FurnishDevice(options.dataFolder, options.engine.seed);
     const std::string save = SaveOnDisk(options.dataFolder);
     const int64_t savedAt = save.empty() ? 0 : game::GameDataDto::FromJson(save).Metadata.LastSavedTimeMs;
     Random dice(options.engine.seed);
@@ -76,6 +77,17 @@ std::string SaveInPreferences() {
     for (const std::string_view key : kSaveKeys)
         if (preferences.HasKey(key)) return preferences.GetString(key);
     return "";
+}
+
+// What the consent library has to log as an error when its service fails, as the monkey's faults make it do: a form
+// that cannot load offline, and the start-up's form that it then skips.
+bool IsConsentServiceFailure(std::string_view message) {
+    if (!message.starts_with(consent::kLogPrefix)) return false;
+    message.remove_prefix(consent::kLogPrefix.size());
+    constexpr std::string_view kFailures[] = {"Error loading ", "Error showing ",
+                                              "CMP step skipped because the consent",
+                                              "Settings CMP form load timed out", "Init step timed out"};
+    return std::ranges::any_of(kFailures, [&](std::string_view failure) { return message.starts_with(failure); });
 }
 
 }  // namespace playtest

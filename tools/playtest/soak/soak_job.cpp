@@ -1,6 +1,5 @@
 #include <iostream>
 
-#include "consent/consent_log.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/data/i_game_data_service.h"
@@ -17,17 +16,6 @@ using namespace game;
 constexpr int kFramesBetweenStops = 2500;
 // Several times what the largest level and every screen have together; only a leak gets there.
 constexpr int kMostObjects = 40'000;
-
-// What the consent library has to log as an error when its service fails, as the monkey's faults make it do: a form
-// that cannot load offline, and the start-up's form that it then skips.
-bool IsConsentServiceFailure(std::string_view message) {
-    if (!message.starts_with(consent::kLogPrefix)) return false;
-    message.remove_prefix(consent::kLogPrefix.size());
-    constexpr std::string_view kFailures[] = {"Error loading ", "Error showing ",
-                                              "CMP step skipped because the consent",
-                                              "Settings CMP form load timed out", "Init step timed out"};
-    return std::ranges::any_of(kFailures, [&](std::string_view failure) { return message.starts_with(failure); });
-}
 
 // Watches a session for what must never happen, whatever the player does.
 class Inspector : public Owner {

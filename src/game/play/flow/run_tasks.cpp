@@ -47,25 +47,26 @@ void RunTasks::CountJump(bool isFirstJump) {
     Tasks().AddTimedJump(_timedJumpSeconds);
 }
 
-// The bottle measures from the start of the run, also after a revive, so the run's own start keeps its distance whole.
+// Distances count from the run's own start, also after a revive. A measurement that starts at 0 keeps the best
+// value, and the bottle may have moved a little before play begins, so the start is taken off at the end instead.
 void RunTasks::StartMeasuring(float distance, bool resumesRun) {
     if (_run.IsMode(GameMode::Endless)) {
         if (!resumesRun) _runStart = distance;
-        Tasks().StartTracking(ETaskType::jumpDistanceInEndless, _runStart);
-        if (!resumesRun) Tasks().StartTracking(ETaskType::jumpDistanceInEndlessMaxLives, distance);
+        Tasks().StartTracking(ETaskType::jumpDistanceInEndless, 0);
+        if (!resumesRun) Tasks().StartTracking(ETaskType::jumpDistanceInEndlessMaxLives, 0);
     }
     Tasks().StartTracking(ETaskType::performCoreLevelJumpsSeconds, 0);
     Tasks().ClearTimedJumps();
 }
 
 void RunTasks::StopMeasuring(float distance) {
-    if (_run.IsMode(GameMode::Endless)) Tasks().StopTracking(ETaskType::jumpDistanceInEndless, distance);
+    if (_run.IsMode(GameMode::Endless)) Tasks().StopTracking(ETaskType::jumpDistanceInEndless, distance - _runStart);
     Tasks().StopTracking(ETaskType::performCoreLevelJumpsSeconds, Tasks().GetTimedJumpsCount());
     Tasks().ClearTimedJumps();
 }
 
 void RunTasks::StopMeasuringFullLives(float distance) {
-    Tasks().StopTracking(ETaskType::jumpDistanceInEndlessMaxLives, distance);
+    Tasks().StopTracking(ETaskType::jumpDistanceInEndlessMaxLives, distance - _runStart);
 }
 
 ITaskProgressService& RunTasks::Tasks() const {

@@ -28,7 +28,7 @@ public:
         auto player = std::make_unique<support::ProcessPlayer>(_folder.Path(), std::move(options));
         player->WaitUntil([&] {
             player->Try("click _acceptButton");
-            return player->State()["started"] == true || player->Sees("_useButton");
+            return player->State()["started"] == true || player->Sees("_useButton") || player->Sees("_localSaveView");
         });
         return player;
     }
@@ -142,6 +142,25 @@ TEST_F(TwoDevices, ARecordUnderTheOlderKeyStaysThereAndReachesTheOtherDevice) {
     EXPECT_FALSE(phone.Preferences().contains(kSaveKey));
     EXPECT_EQ(phone.Stored(kLegacySaveKey)["Metadata"]["OwnerId"], "local");
     EXPECT_EQ(tablet.Run()["Gems"], 33);
+}
+
+// An older version kept only the week's record. The player keeps the phone's copy, which it made, over the tablet's:
+// the best run ever that both then show must be the phone's, not nothing.
+TEST_F(TwoDevices, TheBestRunEverIsNeverBelowTheWeeksBest) {
+    tablet.Run();
+    tablet.PlayOffline({{"EndlessModeRecord", 15}, {"EndlessModeRecordEver", 15}});
+    ASSERT_EQ(tablet.Run()["EndlessModeRecordEver"], 15);
+    phone.SetPreferences({{kLegacySaveKey, R"({"SaveVersion":"1.7.2","EndlessModeRecord":55})"}});
+    {
+        const auto onPhone = phone.Open();
+        for (const char* button : {"_localSaveView", "_useButton", "_yesButton"}) onPhone->Click(button);
+        onPhone->WaitUntil([&] {
+            onPhone->Try("click _acceptButton");
+            return onPhone->State()["started"] == true;
+        });
+        EXPECT_EQ(onPhone->Record()["EndlessModeRecordEver"], 55);
+    }
+    EXPECT_EQ(tablet.Run()["EndlessModeRecordEver"], 55);
 }
 
 // Both are open at once: the phone raises its endless record while the tablet wins level 5. The one that quits last

@@ -45,6 +45,9 @@ void Normalize(GameDataDto& record, const std::string& olderNickname) {
     for (const WorldType world : EnumValues<WorldType>()) record.CurrentProgress.try_emplace(world, 0);
     record.BottlesStates = OnePerSkin(record.BottlesStates);
     DropBlanksAndRepeats(record.UnlockedBottles);
+    // An older version kept only the week's record; the best of all time is never below it. NaN stays as it is.
+    if (record.EndlessModeRecordEver < record.EndlessModeRecord)
+        record.EndlessModeRecordEver = record.EndlessModeRecord;
     if (IsBlank(record.LeaderboardNickname.value_or("")))
         record.LeaderboardNickname =
             IsBlank(olderNickname) ? ILeaderboardService::DefaultPlayerNickname : olderNickname;

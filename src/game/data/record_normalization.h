@@ -17,7 +17,8 @@ struct VersionUpgrade {
 };
 
 // Brings a loaded record into the shape that the sub-services count on: every world and every skin present once, no
-// blank or repeated skin names, and a nickname (`olderNickname` when it has none, or else "Player").
+// blank or repeated skin names, a best endless run ever no shorter than the week's, and a nickname (`olderNickname`
+// when it has none, or else "Player").
 void Normalize(GameDataDto& record, const std::string& olderNickname);
 
 }  // namespace game

@@ -326,6 +326,8 @@ void Month::Run(Device& device) {
 
 // The game in the background, and the challenge lives that the time away brings.
 void Month::GoAway(Device& device, double seconds) {
+    // A game that has only just started counts the time that it was closed in its next frames.
+    device.game->Do("frames 2");
     const Json before = RecordOf(device);
     const Json state = device.game->State();
     // A copy in the cloud that this device has not synchronised with may come in when the game comes back.

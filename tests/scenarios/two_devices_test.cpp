@@ -93,6 +93,18 @@ TEST_F(TwoDevices, WhenBothMovedOnTheCopyWithMoreProgressWins) {
     EXPECT_EQ(tablet.Run()["CurrentProgress"]["House"], 5);
 }
 
+// A chapter's prize is progress too: the phone's levels and the tablet's prize are each ahead, so the player is asked.
+TEST_F(TwoDevices, AChaptersPrizeIsNotGivenUpForTheOtherCopysLevels) {
+    phone.Run();
+    tablet.Run();
+    phone.PlayOffline({{"CurrentProgress", {{"House", 5}}}});
+    phone.Run();
+    tablet.PlayOffline({{"RewardedChapters", {1}}});
+    const auto onTablet = tablet.Open();
+    EXPECT_TRUE(onTablet->Sees("_localSaveView"));
+    EXPECT_EQ(tablet.Stored()["RewardedChapters"], Json({1}));
+}
+
 TEST_F(TwoDevices, AFailedCommitOrReadLosesNothing) {
     phone.Run();
     phone.PlayOffline({{"CurrentProgress", {{"House", 5}}}});

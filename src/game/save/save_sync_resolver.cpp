@@ -20,7 +20,8 @@ float BestEndlessRecord(const GameDataDto& copy) {
     return std::isnan(week) || std::isnan(ever) ? NAN : std::max(week, ever);
 }
 
-// The measures by which one copy can be ahead of another.
+// The measures by which one copy can be ahead of another. A chapter's prize is one too: without it, a copy that is
+// ahead only in prizes would give them up to one that is ahead in anything else, without the player being asked.
 class ProgressSnapshot {
 public:
     explicit ProgressSnapshot(const GameDataDto& copy)
@@ -29,12 +30,14 @@ public:
           _unlockedChallenges(copy.UnlockedChallenges.size()),
           _classicLevels(copy.GetCompletedClassicLevelsCount()),
           _towerJumpLevels(copy.GetCompletedTowerJumpLevelsCount()),
-          _unlockedBottles(copy.GetUnlockedBottlesCount()) {}
+          _unlockedBottles(copy.GetUnlockedBottlesCount()),
+          _rewardedChapters(copy.RewardedChapters.size()) {}
 
     bool DominatesOrEquals(const ProgressSnapshot& other) const {
         return _currentLevel >= other._currentLevel && _endlessRecord >= other._endlessRecord &&
                _unlockedChallenges >= other._unlockedChallenges && _classicLevels >= other._classicLevels &&
-               _towerJumpLevels >= other._towerJumpLevels && _unlockedBottles >= other._unlockedBottles;
+               _towerJumpLevels >= other._towerJumpLevels && _unlockedBottles >= other._unlockedBottles &&
+               _rewardedChapters >= other._rewardedChapters;
     }
 
 private:
@@ -44,6 +47,7 @@ private:
     int _classicLevels;
     int _towerJumpLevels;
     int _unlockedBottles;
+    size_t _rewardedChapters;
 };
 
 ESaveSyncDecision CompareProgress(const GameDataDto& cloud, const GameDataDto& local) {

@@ -300,7 +300,9 @@ Json Month::Do(Device& device, const std::string& line, bool required) {
 }
 
 void Month::GoHome(Device& device) {
-    Require(Do(device, "home")["menu"] == true, device.name + ": no clicks lead back to the main menu");
+    const Json home = Do(device, "home");
+    Require(home["menu"] == true, device.name + ": no clicks lead back to the main menu");
+    _longestRun = std::max(_longestRun, home["reached"].get<float>());
 }
 
 void Month::Run(Device& device) {
@@ -471,11 +473,19 @@ void Month::CheckLog(Device& device) {
     device.logRead = fs::file_size(device.Log());
 }
 
-// home: the monkey's clicks and taps until the main menu lies open; `menu` is false when they never get there.
+// home: the monkey's clicks and taps until the main menu lies open; `menu` is false when they never get there. Its taps
+// may carry an endless run on: `reached` is the furthest that the bottle got in one meanwhile, in metres.
 const Command home("home", [](Session& session, Arguments& arguments) -> Json {
     arguments.End();
     Monkey monkey(session);
-    return {{"menu", monkey.FindTheMenu()}};
+    float reached = 0;
+    Owner watch;
+    monkey.OnLook.Subscribe(&watch, [&reached](const Json& state) {
+        if (state["mode"] == "Endless" && state["bottle"].is_object())
+            reached = std::max(reached, state["bottle"]["distance"].get<float>());
+    });
+    const bool menu = monkey.FindTheMenu();
+    return {{"menu", menu}, {"reached", reached}};
 });
 
 // month FRAMES: one player's month in --data, a new folder, with at most that many frames played a session. The last

@@ -29,7 +29,9 @@ ProcessPlayer::ProcessPlayer(const std::filesystem::path& dataFolder, std::vecto
                 WithLocale(std::move(options))) {}
 
 ProcessPlayer::~ProcessPlayer() {
-    if (IsRunning()) EXPECT_EQ(Quit(), 0);
+    if (IsRunning()) {
+        EXPECT_EQ(Quit(), 0);
+    }
 }
 
 }  // namespace support

@@ -34,6 +34,8 @@ constexpr std::array kSessionFaults{
     R"({"cloud": {"fail": ["commit"]}})",
     R"({"cloud": {"fail": ["read"]}})",
     R"({"latency": 3})",
+    R"({"analytics": {"check": "fail"}})",
+    R"({"ads": {"banner": "fail-to-show", "rewarded": "no-fill"}})",
 };
 
 // A failure of what the month must keep, which names what broke.

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/data/i_achievement_progress_service.h"
 #include "game/data/i_game_data_service.h"
+#include "game/data/i_player_progress_service.h"
 #include "game/progression/achievements/achievements_service.h"
 #include "support/player.h"
 
@@ -85,6 +91,115 @@ TEST(DamagedCloudFiles, AnAchievementOfTheWrongKindLeavesTheOthersToStartAfresh)
         player.Wait(1);
         EXPECT_TRUE(player.Sees("achievementsCloseBtn"));
     }
+}
+
+// A disk of its own, as small as asked, that can also be made read-only. Making one takes the right to mount, which
+// a test machine that runs as root has and most others lack: the tests that need it skip without.
+class SmallDisk {
+public:
+    explicit SmallDisk(int kibibytes) {
+        const std::string options = "size=" + std::to_string(kibibytes) + "k";
+        _mounted = ::mount("tmpfs", _mountPoint.Path().c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (_mounted) ::umount2(_mountPoint.Path().c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool IsMounted() const { return _mounted; }
+    std::filesystem::path Folder() const { return _mountPoint.Path() / "upright"; }
+
+    // Whole pages only, as the disk hands them out: what is left in the last page of a file can still be written.
+    void Fill() const {
+        std::ofstream filler(_mountPoint.Path() / "filler", std::ios::binary);
+        const std::string page(4096, 'f');
+        while (filler.write(page.data(), page.size())) filler.flush();
+    }
+    void Free() const { std::filesystem::remove(_mountPoint.Path() / "filler"); }
+
+    bool SetReadOnly(bool readOnly) const {
+        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+        return ::mount("tmpfs", _mountPoint.Path().c_str(), "tmpfs", flags, nullptr) == 0;
+    }
+
+private:
+    support::TemporaryFolder _mountPoint;
+    bool _mounted = false;
+};
+
+Json StoredRecord(const std::filesystem::path& folder) {
+    std::ifstream file(folder / "preferences.json");
+    const Json preferences = Json::parse(file);
+    return Json::parse(preferences["GameDataService.GameDataDto_save_v001"].get<std::string>());
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The first start, on a disk that takes what it is given.
+int StartAndEarn(const std::filesystem::path& folder, int gems) {
+    app::LaunchOptions options;
+    options.dataFolder = folder;
+    support::LocalPlayer player(options);
+    Start(player);
+    player.Get<IGameDataService>().PlayerProgressService().AddGems(gems);
+    player.Do("frames 2");
+    return player.Record()["Gems"];
+}
+
+constexpr const char* kDiskFull = "Progress is not being saved: the disk is full.";
+constexpr const char* kReadOnly = "Progress is not being saved: the game may not write to its folder.";
+
+TEST(UnwritableFolder, AFullDiskIsToldOnceAndTheStoredGameAndTheEventsStayWhole) {
+    const SmallDisk disk(400);
+    if (!disk.IsMounted()) GTEST_SKIP() << "this machine cannot mount a small disk";
+    const int stored = StartAndEarn(disk.Folder(), 25);
+    disk.Fill();
+
+    app::LaunchOptions options;
+    options.dataFolder = disk.Folder();
+    support::LocalPlayer player(options);
+    Start(player);
+    player.Get<IGameDataService>().PlayerProgressService().AddGems(25);
+    player.Do("frames 2");
+    EXPECT_TRUE(player.Sees(kDiskFull));
+    for (int level = 1; level <= 6; ++level) {
+        player.Do("load normal " + std::to_string(level));
+        player.Do("autoplay");
+        player.Do("frames 200");
+        EXPECT_FALSE(player.Sees(kDiskFull)) << "told once, at level " << level;
+    }
+    player.errors.Take();
+    EXPECT_EQ(StoredRecord(disk.Folder())["Gems"], stored);
+    for (const std::string& line : Lines(disk.Folder() / "events.jsonl")) EXPECT_TRUE(Json::accept(line)) << line;
+
+    disk.Free();
+    player.Get<IGameDataService>().PlayerProgressService().AddGems(1);
+    player.Do("frames 2");
+    EXPECT_EQ(StoredRecord(disk.Folder())["Gems"], player.Record()["Gems"]) << "the game kept trying";
+}
+
+TEST(UnwritableFolder, AReadOnlyFolderIsToldAndTheStoredGameStaysWhole) {
+    const SmallDisk disk(4096);
+    if (!disk.IsMounted()) GTEST_SKIP() << "this machine cannot mount a small disk";
+    const int stored = StartAndEarn(disk.Folder(), 25);
+    ASSERT_TRUE(disk.SetReadOnly(true));
+
+    app::LaunchOptions options;
+    options.dataFolder = disk.Folder();
+    support::LocalPlayer player(options);
+    Start(player);
+    player.Get<IGameDataService>().PlayerProgressService().AddGems(25);
+    player.Do("frames 2");
+    EXPECT_TRUE(player.Sees(kReadOnly));
+    player.errors.Take();
+    EXPECT_EQ(StoredRecord(disk.Folder())["Gems"], stored);
+    ASSERT_TRUE(disk.SetReadOnly(false));
 }
 
 }  // namespace

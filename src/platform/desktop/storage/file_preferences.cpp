@@ -1,5 +1,6 @@
 #include "platform/desktop/storage/file_preferences.h"
 
+#include <cerrno>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -46,6 +47,17 @@ std::filesystem::path FreeNameForTorn(const std::filesystem::path& file) {
     for (int number = 1;; ++number) {
         std::filesystem::path name = file.string() + ".torn-" + std::to_string(number);
         if (!std::filesystem::exists(name)) return name;
+    }
+}
+
+ESaveProblem ProblemOf(const std::system_error& error) {
+    switch (error.code().value()) {
+        case ENOSPC:
+        case EDQUOT: return ESaveProblem::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return ESaveProblem::NotWritable;
+        default: return ESaveProblem::DiskFault;
     }
 }
 
@@ -123,10 +135,12 @@ bool FilePreferences::Save() {
         _disk.Replace(_file, content);
     } catch (const std::system_error& error) {
         Log::Error("[Preferences] Not saved: {}", error.what());
+        Saved.RaiseGuarded(ProblemOf(error));
         return false;
     }
     _changed = false;
     KeepCopy(content);
+    Saved.RaiseGuarded(std::nullopt);
     return true;
 }
 

@@ -202,4 +202,57 @@ TEST(UnwritableFolder, AReadOnlyFolderIsToldAndTheStoredGameStaysWhole) {
     ASSERT_TRUE(disk.SetReadOnly(false));
 }
 
+// A folder whose first start stored that many gems; its main file then goes wrong.
+int StoredGems(const std::filesystem::path& folder) {
+    return StartAndEarn(folder, 25);
+}
+
+TEST(UnreadablePreferences, TheLastGoodCopyIsPlayedAndTheMainFileSetAside) {
+    support::TemporaryFolder folder;
+    const int stored = StoredGems(folder.Path());
+    std::filesystem::remove(folder.Path() / "preferences.json");
+    std::filesystem::create_directory(folder.Path() / "preferences.json");
+    {
+        app::LaunchOptions options;
+        options.dataFolder = folder.Path();
+        support::LocalPlayer player(options);
+        Start(player);
+        EXPECT_EQ(player.Record()["Gems"], stored);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "preferences.json.torn-1"));
+    EXPECT_EQ(StoredRecord(folder.Path())["Gems"], stored);
+}
+
+TEST(UnreadablePreferences, WithoutAGoodCopyTheStartSaysWhy) {
+    support::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "preferences.json");
+    app::LaunchOptions options;
+    options.dataFolder = folder.Path();
+    EXPECT_THAT([&] { support::LocalPlayer player(options); },
+                testing::ThrowsMessage<std::system_error>(HasSubstr("preferences.json")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "preferences.json")) << "left as it was";
+}
+
+TEST(UnreadablePreferences, ADamagedFileInAReadOnlyFolderIsPlayedFromTheGoodCopy) {
+    const SmallDisk disk(4096);
+    if (!disk.IsMounted()) GTEST_SKIP() << "this machine cannot mount a small disk";
+    const int stored = StoredGems(disk.Folder());
+    std::ofstream(disk.Folder() / "preferences.json") << R"({"GameDataService.GameDataDto_save_v001": "{\"Ge)";
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    {
+        support::ProcessPlayer player(disk.Folder());
+        Start(player);
+        EXPECT_EQ(player.Record()["Gems"], stored);
+        player.Do("background 1");
+        EXPECT_TRUE(player.Sees(kReadOnly));
+    }
+    ASSERT_TRUE(disk.SetReadOnly(false));
+    app::LaunchOptions options;
+    options.dataFolder = disk.Folder();
+    support::LocalPlayer player(options);
+    Start(player);
+    EXPECT_EQ(player.Record()["Gems"], stored) << "the torn file is set aside once the folder can be written";
+    EXPECT_THAT(Lines(disk.Folder() / "preferences.json.torn-1"), testing::ElementsAre(HasSubstr("{\\\"Ge")));
+}
+
 }  // namespace

@@ -175,6 +175,27 @@ TEST_F(Preferences, AreNotWrittenByAFork) {
     EXPECT_EQ(Open().GetInt("gems"), 1);
 }
 
+TEST(SetAsideFolder, KeepsTheSameBytesOnceAndOnlyTheNewestFewOfBoundedSize) {
+    support::TemporaryFolder folder;
+    Disk disk;
+    SetAsideFolder setAside(disk, folder.Path() / "unreadable");
+    const ISetAside::Kept first = setAside.Keep("../save", "damaged");
+    EXPECT_TRUE(first.onDisk && first.isNew);
+    EXPECT_FALSE(setAside.Keep("../save", "damaged").isNew);
+    EXPECT_EQ(folder.Read("unreadable/" + first.name), "damaged") << "the name stays inside the folder";
+
+    const std::string large(SetAsideFolder::kMostBytes + 10, 'x');
+    for (int copy = 0; copy < SetAsideFolder::kMostCopies; ++copy) setAside.Keep("save", large + char('a' + copy));
+    std::size_t bytes = 0, copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "unreadable")) {
+        bytes = std::max<std::size_t>(bytes, entry.file_size());
+        ++copies;
+    }
+    EXPECT_EQ(copies, SetAsideFolder::kMostCopies);
+    EXPECT_EQ(bytes, SetAsideFolder::kMostBytes);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "unreadable" / first.name)) << "the oldest went";
+}
+
 using DataFolder = support::ServicesTest;
 
 TEST_F(DataFolder, HasOneOwnerAtATime) {

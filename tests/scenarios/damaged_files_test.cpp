@@ -12,6 +12,7 @@
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/progression/achievements/achievements_service.h"
+#include "platform/desktop/storage/set_aside_folder.h"
 #include "support/player.h"
 
 namespace {
@@ -90,6 +91,27 @@ TEST(DamagedCloudFiles, AnAchievementOfTheWrongKindLeavesTheOthersToStartAfresh)
         player.Get<AchievementsService>().ShowAhievements();
         player.Wait(1);
         EXPECT_TRUE(player.Sees("achievementsCloseBtn"));
+    }
+}
+
+TEST(DamagedCloudFiles, UnreadableCopiesAreKeptApartFromTheSavesAndBounded) {
+    support::TemporaryFolder folder;
+    folder.Write("services.json", R"({"account": {"signIn": "auto"}, "cloud": {"fail": ["commit"]}})");
+    app::LaunchOptions options;
+    options.dataFolder = folder.Path();
+    for (int start = 1; start <= 3; ++start) {
+        std::string damaged(2'000'000, '\xff');
+        damaged.replace(0, 10, std::to_string(start));
+        folder.Write("cloud/local/Skyvault_Save", damaged);
+        support::LocalPlayer player(options);
+        Start(player);
+        player.Do("background 0");
+        player.errors.Take();
+        EXPECT_LT(std::filesystem::file_size(folder.Path() / "preferences.json"), 64'000) << start;
+        std::uintmax_t kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "unreadable"))
+            kept += entry.file_size();
+        EXPECT_EQ(kept, start * platform::SetAsideFolder::kMostBytes);
     }
 }
 

@@ -113,6 +113,16 @@ TEST_F(Preferences, LoseNothingWhicheverWriteSyncOrRenameFails) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.torn-1"));
 }
 
+TEST(Disk, AppendsWholeOrNotAtAll) {
+    support::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "events.jsonl";
+    FailingDisk disk;
+    disk.Append(file, "a whole line\n");
+    disk.failingCall = disk.calls + 2;  // after two short writes of the next line
+    EXPECT_THROW(disk.Append(file, std::string(100, 'x') + '\n'), std::system_error);
+    EXPECT_EQ(folder.Read("events.jsonl"), "a whole line\n");
+}
+
 std::string Filler(int number) {
     return std::string(20'000, static_cast<char>('a' + number % 26));
 }

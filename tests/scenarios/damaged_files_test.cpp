@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,8 +116,9 @@ TEST(DamagedCloudFiles, UnreadableCopiesAreKeptApartFromTheSavesAndBounded) {
     }
 }
 
-// A disk of its own, as small as asked, that can also be made read-only. Making one takes the right to mount, which
-// a test machine that runs as root has and most others lack: the tests that need it skip without.
+// A disk of its own, as small as asked, that can also be made read-only. Making one takes the right to mount, which a
+// test machine that runs as root has and most others lack: the tests that need a full disk skip without it. Without
+// root, a folder's mode makes it read-only, which root would ignore.
 class SmallDisk {
 public:
     explicit SmallDisk(int kibibytes) {
@@ -130,6 +132,7 @@ public:
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool IsMounted() const { return _mounted; }
+    bool CanBeReadOnly() const { return _mounted || ::geteuid() != 0; }
     std::filesystem::path Folder() const { return _mountPoint.Path() / "upright"; }
 
     // Whole pages only, as the disk hands them out: what is left in the last page of a file can still be written.
@@ -141,6 +144,9 @@ public:
     void Free() const { std::filesystem::remove(_mountPoint.Path() / "filler"); }
 
     bool SetReadOnly(bool readOnly) const {
+        using enum std::filesystem::perms;
+        if (!_mounted) std::filesystem::permissions(Folder(), readOnly ? owner_read | owner_exec : owner_all);
+        if (!_mounted) return true;
         const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
         return ::mount("tmpfs", _mountPoint.Path().c_str(), "tmpfs", flags, nullptr) == 0;
     }
@@ -208,7 +214,7 @@ TEST(UnwritableFolder, AFullDiskIsToldOnceAndTheStoredGameAndTheEventsStayWhole)
 
 TEST(UnwritableFolder, AReadOnlyFolderIsToldAndTheStoredGameStaysWhole) {
     const SmallDisk disk(4096);
-    if (!disk.IsMounted()) GTEST_SKIP() << "this machine cannot mount a small disk";
+    if (!disk.CanBeReadOnly()) GTEST_SKIP() << "this machine can make no folder read-only for root";
     const int stored = StartAndEarn(disk.Folder(), 25);
     ASSERT_TRUE(disk.SetReadOnly(true));
 
@@ -230,19 +236,30 @@ int StoredGems(const std::filesystem::path& folder) {
 }
 
 TEST(UnreadablePreferences, TheLastGoodCopyIsPlayedAndTheMainFileSetAside) {
-    support::TemporaryFolder folder;
-    const int stored = StoredGems(folder.Path());
-    std::filesystem::remove(folder.Path() / "preferences.json");
-    std::filesystem::create_directory(folder.Path() / "preferences.json");
-    {
-        app::LaunchOptions options;
-        options.dataFolder = folder.Path();
-        support::LocalPlayer player(options);
-        Start(player);
-        EXPECT_EQ(player.Record()["Gems"], stored);
+    const auto makeFolder = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+    };
+    // Root reads a file whatever its mode says, so that way is tried only without root.
+    const auto takeTheRightToRead = [](const std::filesystem::path& file) {
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+    };
+    std::vector<std::function<void(const std::filesystem::path&)>> ways = {makeFolder};
+    if (::geteuid() != 0) ways.emplace_back(takeTheRightToRead);
+    for (const auto& spoil : ways) {
+        support::TemporaryFolder folder;
+        const int stored = StoredGems(folder.Path());
+        spoil(folder.Path() / "preferences.json");
+        {
+            app::LaunchOptions options;
+            options.dataFolder = folder.Path();
+            support::LocalPlayer player(options);
+            Start(player);
+            EXPECT_EQ(player.Record()["Gems"], stored);
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.json.torn-1"));
+        EXPECT_EQ(StoredRecord(folder.Path())["Gems"], stored);
     }
-    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "preferences.json.torn-1"));
-    EXPECT_EQ(StoredRecord(folder.Path())["Gems"], stored);
 }
 
 TEST(UnreadablePreferences, WithoutAGoodCopyTheStartSaysWhy) {
@@ -257,7 +274,7 @@ TEST(UnreadablePreferences, WithoutAGoodCopyTheStartSaysWhy) {
 
 TEST(UnreadablePreferences, ADamagedFileInAReadOnlyFolderIsPlayedFromTheGoodCopy) {
     const SmallDisk disk(4096);
-    if (!disk.IsMounted()) GTEST_SKIP() << "this machine cannot mount a small disk";
+    if (!disk.CanBeReadOnly()) GTEST_SKIP() << "this machine can make no folder read-only for root";
     const int stored = StoredGems(disk.Folder());
     std::ofstream(disk.Folder() / "preferences.json") << R"({"GameDataService.GameDataDto_save_v001": "{\"Ge)";
     ASSERT_TRUE(disk.SetReadOnly(true));

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,12 +34,16 @@ public:
     std::vector<std::string> warnings;
 };
 
+app::LaunchOptions On(const std::filesystem::path& folder) {
+    app::LaunchOptions options;
+    options.dataFolder = folder;
+    return options;
+}
+
 // A player who signs in by himself, with the cloud inside his data folder.
 app::LaunchOptions SignedInOn(const support::TemporaryFolder& folder) {
     folder.Write("services.json", R"({"account": {"signIn": "auto"}})");
-    app::LaunchOptions options;
-    options.dataFolder = folder.Path();
-    return options;
+    return On(folder.Path());
 }
 
 void Start(support::Player& player) {
@@ -71,7 +73,7 @@ TEST(DamagedCloudFiles, AMemberOfTheWrongKindInTheMetadataIsRepairedByTheNextSyn
     }
 }
 
-TEST(DamagedCloudFiles, AnAchievementOfTheWrongKindLeavesTheOthersToStartAfresh) {
+TEST(DamagedCloudFiles, AnAchievementOfTheWrongKindMakesTheFileStartAfresh) {
     for (const char* achievements :
          {R"({"ACH_X": 5})", R"({"ACH_X": {"steps": "many"}})", R"({"ACH_X": {"steps": 1, "completed": "yes"}})"}) {
         SCOPED_TRACE(achievements);
@@ -98,13 +100,11 @@ TEST(DamagedCloudFiles, AnAchievementOfTheWrongKindLeavesTheOthersToStartAfresh)
 TEST(DamagedCloudFiles, UnreadableCopiesAreKeptApartFromTheSavesAndBounded) {
     support::TemporaryFolder folder;
     folder.Write("services.json", R"({"account": {"signIn": "auto"}, "cloud": {"fail": ["commit"]}})");
-    app::LaunchOptions options;
-    options.dataFolder = folder.Path();
     for (int start = 1; start <= 3; ++start) {
         std::string damaged(2'000'000, '\xff');
         damaged.replace(0, 10, std::to_string(start));
         folder.Write("cloud/local/Skyvault_Save", damaged);
-        support::LocalPlayer player(options);
+        support::LocalPlayer player(On(folder.Path()));
         Start(player);
         player.Do("background 0");
         player.errors.Take();
@@ -169,14 +169,17 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
     return lines;
 }
 
-// The first start, on a disk that takes what it is given.
-int StartAndEarn(const std::filesystem::path& folder, int gems) {
-    app::LaunchOptions options;
-    options.dataFolder = folder;
-    support::LocalPlayer player(options);
-    Start(player);
+// Gems, and the save that follows them.
+void Earn(support::LocalPlayer& player, int gems) {
     player.Get<IGameDataService>().PlayerProgressService().AddGems(gems);
     player.Do("frames 2");
+}
+
+// The first start, on a disk that takes what it is given.
+int StartAndEarn(const std::filesystem::path& folder, int gems) {
+    support::LocalPlayer player(On(folder));
+    Start(player);
+    Earn(player, gems);
     return player.Record()["Gems"];
 }
 
@@ -189,12 +192,9 @@ TEST(UnwritableFolder, AFullDiskIsToldOnceAndTheStoredGameAndTheEventsStayWhole)
     const int stored = StartAndEarn(disk.Folder(), 25);
     disk.Fill();
 
-    app::LaunchOptions options;
-    options.dataFolder = disk.Folder();
-    support::LocalPlayer player(options);
+    support::LocalPlayer player(On(disk.Folder()));
     Start(player);
-    player.Get<IGameDataService>().PlayerProgressService().AddGems(25);
-    player.Do("frames 2");
+    Earn(player, 25);
     EXPECT_TRUE(player.Sees(kDiskFull));
     for (int level = 1; level <= 6; ++level) {
         player.Do("load normal " + std::to_string(level));
@@ -207,8 +207,7 @@ TEST(UnwritableFolder, AFullDiskIsToldOnceAndTheStoredGameAndTheEventsStayWhole)
     for (const std::string& line : Lines(disk.Folder() / "events.jsonl")) EXPECT_TRUE(Json::accept(line)) << line;
 
     disk.Free();
-    player.Get<IGameDataService>().PlayerProgressService().AddGems(1);
-    player.Do("frames 2");
+    Earn(player, 1);
     EXPECT_EQ(StoredRecord(disk.Folder())["Gems"], player.Record()["Gems"]) << "the game kept trying";
 }
 
@@ -218,21 +217,13 @@ TEST(UnwritableFolder, AReadOnlyFolderIsToldAndTheStoredGameStaysWhole) {
     const int stored = StartAndEarn(disk.Folder(), 25);
     ASSERT_TRUE(disk.SetReadOnly(true));
 
-    app::LaunchOptions options;
-    options.dataFolder = disk.Folder();
-    support::LocalPlayer player(options);
+    support::LocalPlayer player(On(disk.Folder()));
     Start(player);
-    player.Get<IGameDataService>().PlayerProgressService().AddGems(25);
-    player.Do("frames 2");
+    Earn(player, 25);
     EXPECT_TRUE(player.Sees(kReadOnly));
     player.errors.Take();
     EXPECT_EQ(StoredRecord(disk.Folder())["Gems"], stored);
     ASSERT_TRUE(disk.SetReadOnly(false));
-}
-
-// A folder whose first start stored that many gems; its main file then goes wrong.
-int StoredGems(const std::filesystem::path& folder) {
-    return StartAndEarn(folder, 25);
 }
 
 TEST(UnreadablePreferences, TheLastGoodCopyIsPlayedAndTheMainFileSetAside) {
@@ -248,12 +239,10 @@ TEST(UnreadablePreferences, TheLastGoodCopyIsPlayedAndTheMainFileSetAside) {
     if (::geteuid() != 0) ways.emplace_back(takeTheRightToRead);
     for (const auto& spoil : ways) {
         support::TemporaryFolder folder;
-        const int stored = StoredGems(folder.Path());
+        const int stored = StartAndEarn(folder.Path(), 25);
         spoil(folder.Path() / "preferences.json");
         {
-            app::LaunchOptions options;
-            options.dataFolder = folder.Path();
-            support::LocalPlayer player(options);
+            support::LocalPlayer player(On(folder.Path()));
             Start(player);
             EXPECT_EQ(player.Record()["Gems"], stored);
         }
@@ -265,9 +254,7 @@ TEST(UnreadablePreferences, TheLastGoodCopyIsPlayedAndTheMainFileSetAside) {
 TEST(UnreadablePreferences, WithoutAGoodCopyTheStartSaysWhy) {
     support::TemporaryFolder folder;
     std::filesystem::create_directory(folder.Path() / "preferences.json");
-    app::LaunchOptions options;
-    options.dataFolder = folder.Path();
-    EXPECT_THAT([&] { support::LocalPlayer player(options); },
+    EXPECT_THAT([&] { support::LocalPlayer player(On(folder.Path())); },
                 testing::ThrowsMessage<std::system_error>(HasSubstr("preferences.json")));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "preferences.json")) << "left as it was";
 }
@@ -275,7 +262,7 @@ TEST(UnreadablePreferences, WithoutAGoodCopyTheStartSaysWhy) {
 TEST(UnreadablePreferences, ADamagedFileInAReadOnlyFolderIsPlayedFromTheGoodCopy) {
     const SmallDisk disk(4096);
     if (!disk.CanBeReadOnly()) GTEST_SKIP() << "this machine can make no folder read-only for root";
-    const int stored = StoredGems(disk.Folder());
+    const int stored = StartAndEarn(disk.Folder(), 25);
     std::ofstream(disk.Folder() / "preferences.json") << R"({"GameDataService.GameDataDto_save_v001": "{\"Ge)";
     ASSERT_TRUE(disk.SetReadOnly(true));
     {
@@ -286,9 +273,7 @@ TEST(UnreadablePreferences, ADamagedFileInAReadOnlyFolderIsPlayedFromTheGoodCopy
         EXPECT_TRUE(player.Sees(kReadOnly));
     }
     ASSERT_TRUE(disk.SetReadOnly(false));
-    app::LaunchOptions options;
-    options.dataFolder = disk.Folder();
-    support::LocalPlayer player(options);
+    support::LocalPlayer player(On(disk.Folder()));
     Start(player);
     EXPECT_EQ(player.Record()["Gems"], stored) << "the torn file is set aside once the folder can be written";
     EXPECT_THAT(Lines(disk.Folder() / "preferences.json.torn-1"), testing::ElementsAre(HasSubstr("{\\\"Ge")));

@@ -105,6 +105,24 @@ TEST_F(TwoDevices, AChaptersPrizeIsNotGivenUpForTheOtherCopysLevels) {
     EXPECT_EQ(tablet.Stored()["RewardedChapters"], Json({1}));
 }
 
+// The tablet, signed in to the same account and never synchronised with it, has the better run ever and more levels,
+// but the phone has this week's record, which the board ranks.
+TEST_F(TwoDevices, TheWeeksRecordIsNotGivenUpForTheOtherCopysBestEver) {
+    phone.Run();
+    phone.PlayOffline(
+        {{"EndlessModeRecord", 200}, {"EndlessModeRecordEver", 200}, {"CurrentProgress", {{"House", 3}}}});
+    phone.Run();
+    Json tablets = phone.Stored();
+    tablets["Metadata"] = {{"OwnerId", tablets["Metadata"]["OwnerId"]}, {"SaveVersion", 3}};
+    tablets.merge_patch(
+        {{"EndlessModeRecord", 0}, {"EndlessModeRecordEver", 300}, {"CurrentProgress", {{"House", 5}}}});
+    tablet.SetPreferences({{kSaveKey, tablets.dump()}});
+
+    const auto onTablet = tablet.Open();
+    EXPECT_TRUE(onTablet->Sees("_localSaveView"));
+    EXPECT_EQ(InCloud()["EndlessModeRecord"], 200);
+}
+
 TEST_F(TwoDevices, AFailedCommitOrReadLosesNothing) {
     phone.Run();
     phone.PlayOffline({{"CurrentProgress", {{"House", 5}}}});

@@ -27,6 +27,8 @@ public:
     explicit ProgressSnapshot(const GameDataDto& copy)
         : _currentLevel(copy.CurrentLevel),
           _endlessRecord(BestEndlessRecord(copy)),
+          _week(copy.TargetWeeklyLeaderboardTime),
+          _weekRecord(copy.EndlessModeRecord),
           _unlockedChallenges(copy.UnlockedChallenges.size()),
           _classicLevels(copy.GetCompletedClassicLevelsCount()),
           _towerJumpLevels(copy.GetCompletedTowerJumpLevelsCount()),
@@ -35,14 +37,22 @@ public:
 
     bool DominatesOrEquals(const ProgressSnapshot& other) const {
         return _currentLevel >= other._currentLevel && _endlessRecord >= other._endlessRecord &&
-               _unlockedChallenges >= other._unlockedChallenges && _classicLevels >= other._classicLevels &&
-               _towerJumpLevels >= other._towerJumpLevels && _unlockedBottles >= other._unlockedBottles &&
-               _rewardedChapters >= other._rewardedChapters;
+               WeekRecordAtLeast(other) && _unlockedChallenges >= other._unlockedChallenges &&
+               _classicLevels >= other._classicLevels && _towerJumpLevels >= other._towerJumpLevels &&
+               _unlockedBottles >= other._unlockedBottles && _rewardedChapters >= other._rewardedChapters;
     }
 
 private:
+    // The board ranks the week's record, so a copy behind in it loses something even when its best ever is higher.
+    // Records of different weeks say nothing about each other: the older week's is over.
+    bool WeekRecordAtLeast(const ProgressSnapshot& other) const {
+        return _week != other._week || _weekRecord >= other._weekRecord;
+    }
+
     int _currentLevel;
     float _endlessRecord;
+    engine::DateTime _week;  // the reset that ends the week of `_weekRecord`
+    float _weekRecord;
     size_t _unlockedChallenges;
     int _classicLevels;
     int _towerJumpLevels;

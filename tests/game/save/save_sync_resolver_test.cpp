@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "game/data/game_data_dto.h"
@@ -64,6 +65,7 @@ TEST(SaveSyncResolver, TheWeeklyResetDoesNotPutAnOlderCopyAhead) {
     local.Gems = 2200;
     GameDataDto cloud = Copy(224, 0, 4.7f);
     cloud.EndlessModeRecordEver = 4.7f;
+    local.TargetWeeklyLeaderboardTime = cloud.TargetWeeklyLeaderboardTime + std::chrono::days(7);
     EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), UseLocal);
 
     cloud.EndlessModeRecordEver = 9;
@@ -86,6 +88,31 @@ TEST(SaveSyncResolver, CopiesThatAreEachAheadInSomethingConflict) {
         GameDataDto cloud = Copy(9);
         advance(cloud);
         EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, Copy(7, 5, 90)), Conflict);
+    }
+}
+
+// The cloud's copy holds this week's 200 m and 3 levels; the device's, never synchronised, holds 5 levels and a best
+// run of 300 m in some earlier week.
+TEST(SaveSyncResolver, TheWeeksRecordCountsBetweenCopiesOfTheSameWeek) {
+    const struct {
+        int weeksLater;
+        float localWeek, localEver;
+        ESaveSyncDecision expected;
+    } cases[] = {
+        {0, 0, 300, Conflict}, {0, 200, 300, UseLocal}, {0, 199, 300, Conflict}, {1, 0, 300, UseLocal},
+        {1, 0, 150, Conflict}, {-1, 0, 300, UseLocal},  {0, NAN, 300, Conflict},
+    };
+    for (const auto& c : cases) {
+        GameDataDto cloud = Copy(4, 0, 200);
+        cloud.EndlessModeRecordEver = 200;
+        cloud.CurrentProgress[WorldType::House] = 3;
+        cloud.TargetWeeklyLeaderboardTime = *engine::DateTime::Parse("2027-03-01T00:00:00Z");
+        GameDataDto local = Copy(6, 0, c.localWeek);
+        local.EndlessModeRecordEver = c.localEver;
+        local.CurrentProgress[WorldType::House] = 5;
+        local.TargetWeeklyLeaderboardTime = cloud.TargetWeeklyLeaderboardTime + std::chrono::days(7 * c.weeksLater);
+        EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), c.expected)
+            << c.localWeek << " m this week, " << c.weeksLater << " weeks later";
     }
 }
 

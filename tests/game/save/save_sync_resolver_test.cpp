@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "game/data/game_data_dto.h"
 
@@ -69,6 +70,7 @@ TEST(SaveSyncResolver, TheWeeklyResetDoesNotPutAnOlderCopyAhead) {
     EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), UseLocal);
 
     cloud.EndlessModeRecordEver = 9;
+    cloud.Gems = local.Gems;
     EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), UseCloud);
     local.EndlessModeRecordEver = NAN;
     EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), Conflict);
@@ -113,6 +115,46 @@ TEST(SaveSyncResolver, TheWeeksRecordCountsBetweenCopiesOfTheSameWeek) {
         local.TargetWeeklyLeaderboardTime = cloud.TargetWeeklyLeaderboardTime + std::chrono::days(7 * c.weeksLater);
         EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), c.expected)
             << c.localWeek << " m this week, " << c.weeksLater << " weeks later";
+    }
+}
+
+// The cloud's copy won a level and has 145 gems; the device's earned 100 gems more.
+TEST(SaveSyncResolver, GemsCountWhereBothCopiesChangedSinceTheyAgreed) {
+    const struct {
+        int local, base, localGems;
+        ESaveSyncDecision expected;
+    } cases[] = {
+        {7, 5, 220, Conflict}, {7, 5, 145, UseCloud}, {7, 5, 100, UseCloud},
+        {5, 5, 220, UseCloud}, {7, 0, 220, UseCloud},
+    };
+    for (const auto& c : cases) {
+        GameDataDto cloud = Copy(9);
+        cloud.Gems = 145;
+        cloud.CurrentProgress[WorldType::House] = 1;
+        GameDataDto local = Copy(c.local, c.base);
+        local.Gems = c.localGems;
+        EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), c.expected)
+            << c.localGems << " gems, " << c.local << " from " << c.base;
+    }
+}
+
+TEST(SaveSyncResolver, SkinsCountByName) {
+    using enum EBottleType;
+    const struct {
+        std::vector<EBottleType> local, cloud;
+        ESaveSyncDecision expected;
+    } cases[] = {
+        {{Bottle1}, {Bottle2}, Conflict},
+        {{Bottle1, Bottle2}, {Bottle2}, UseLocal},
+        {{Bottle2}, {Bottle1, Bottle2}, UseCloud},
+        {{Bottle1, Bottle1}, {Bottle1, BottleDefault}, UseLocal},
+    };
+    for (const auto& c : cases) {
+        GameDataDto cloud = Copy(4);
+        GameDataDto local = Copy(4);
+        for (const EBottleType skin : c.cloud) cloud.BottlesStates.push_back({skin, true});
+        for (const EBottleType skin : c.local) local.BottlesStates.push_back({skin, true});
+        EXPECT_EQ(SaveSyncResolver::Evaluate(cloud, local), c.expected) << "case " << &c - cases;
     }
 }
 

@@ -12,8 +12,10 @@ namespace {
 
 using Keys = std::set<std::string, std::less<>>;
 
-constexpr std::array<std::string_view, 14> kKeyNames{"escape", "space", "return", "backspace", "left shift", "f1", "b",
-                                                     "r",      "s",     "1",      "2",         "3",          "4",  "5"};
+constexpr std::array<std::string_view, 14> kKeyNames{
+    "escape",     "space", "return", "backspace",                                // for everyone
+    "left shift", "f1",    "b",      "r",         "s", "1", "2", "3", "4", "5",  // for developers
+};
 
 enum class EPointerChange { Down, Move, Up };
 

@@ -68,10 +68,12 @@ std::optional<std::string> AsCountryCode(std::string_view text) {
 }
 
 // None unless every entry is a code, blanks around it aside: a list of which some entries did not come through, or
-// whatever else answers in the server's place, such as a portal's web page, would leave out countries that ask.
+// whatever else answers in the server's place, such as a portal's web page, would leave out countries that ask. An
+// entry of blanks alone, as a trailing comma leaves, is no entry.
 std::vector<std::string> ReadCountryCodes(std::string_view text) {
     std::vector<std::string> codes;
     for (const std::string& entry : Split(text, ',')) {
+        if (Trim(entry).empty()) continue;
         const std::optional<std::string> code = AsCountryCode(entry);
         if (!code) return {};
         codes.push_back(*code);

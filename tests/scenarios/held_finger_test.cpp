@@ -85,3 +85,89 @@ TEST_F(HeldFinger, ThatClosesTheRevivingAdDoesNotKickTheBottle) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+using namespace playtest;
+
+// A finger on its way to CONTINUE as the offer runs out: the result card that takes its place, with its gems offer
+// where CONTINUE stood, lets that tap fall through, whether it is a quick tap or a press held a little.
+struct LateTap {
+    double afterTheCard;  // seconds from the result card coming up to the finger landing
+    int heldFrames;       // 0: a whole tap of two frames
+
+    friend void PrintTo(const LateTap& tap, std::ostream* out) {
+        *out << tap.afterTheCard << " s after the card, held " << tap.heldFrames << " frames";
+    }
+};
+
+class TapAsTheOfferRunsOut : public testing::TestWithParam<LateTap> {
+protected:
+    TapAsTheOfferRunsOut() {
+        AlwaysOfferExtraGems(player);
+        player.ReachMenu();
+        IAdsController::Instance->SetAdDelay(1000);
+        player.Wait(1);
+    }
+
+    // Where CONTINUE stands on the second chance card of a lost endless run, as "X Y".
+    std::string LoseAndFindContinue() {
+        player.WaitUntil([] { return IAdsController::Instance->IsRewardedLoaded(); });
+        StartRun(player);
+        player.WaitUntil(
+            [&] {
+                player.Do("tap 540 1000");
+                player.Do("frames 4");
+                return player.State()["screen"] == "SecondChanceScreen";
+            },
+            120);
+        std::string place;
+        player.WaitUntil([&] {
+            const Json ui = player.Do("ui");
+            for (const Json& control : ui["controls"])
+                if (control["name"] == "reviveBtn")
+                    place = fmt::format("{} {}", control["x"].dump(), control["y"].dump());
+            return !place.empty();
+        });
+        return place;
+    }
+
+    void TapAt(const std::string& place, int heldFrames) {
+        if (heldFrames == 0) return (void)player.Do("tap " + place);
+        player.Do("press " + place);
+        player.Do(fmt::format("frames {}", heldFrames));
+        player.Do("release");
+    }
+
+    support::LocalPlayer player;
+};
+
+TEST_P(TapAsTheOfferRunsOut, LeavesTheResultCardToTheNextTap) {
+    const LateTap tap = GetParam();
+    const std::string place = LoseAndFindContinue();
+    player.WaitUntil([&] { return player.State()["screen"] == "GameOverScreen"; }, 10);
+    player.Wait(tap.afterTheCard);
+    TapAt(place, tap.heldFrames);
+    player.Do("frames 2");
+    EXPECT_EQ(player.State()["ad"], nullptr) << "no ad for gems";
+    EXPECT_EQ(player.State()["screen"], "GameOverScreen");
+    EXPECT_TRUE(player.Sees("endlessTravelledDistance"));
+    EXPECT_TRUE(player.Sees("btnReward"));
+
+    player.Wait(0.6);
+    TapAt(place, tap.heldFrames);
+    player.Do("frames 2");
+    EXPECT_EQ(player.State()["ad"], "rewarded") << "the gems offer takes a tap aimed at it";
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldFinger, TapAsTheOfferRunsOut,
+                         testing::Values(LateTap{0.05, 0}, LateTap{0.2, 0}, LateTap{0.3, 0}, LateTap{0.42, 0},
+                                         LateTap{0.05, 6}, LateTap{0.2, 6}, LateTap{0.3, 6}, LateTap{0.42, 3}),
+                         [](const auto& info) {
+                             return fmt::format("{}ms{}", std::lround(info.param.afterTheCard * 1000),
+                                                info.param.heldFrames ? "Held" : "Tapped");
+                         });
+
+}  // namespace
+}  // namespace game

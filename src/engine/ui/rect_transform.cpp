@@ -206,6 +206,10 @@ void RectTransform::SetSlot(std::optional<Rect> slot) {
     if (std::exchange(_slot, slot) != slot) Place(false);
 }
 
+void RectTransform::HoldTouches(int frames) {
+    _heldUntil = Time::Frame() + frames;
+}
+
 void RectTransform::Refresh() {
     Place(true);
 }

@@ -71,7 +71,7 @@ public:
     bool IgnoresLayout() const { return _ignoreLayout; }
     // Places it and everything below it anew.
     void Refresh();
-    // The frame in which it last came on screen, it or an object above it.
+    // The frame in which it last came on screen, it or an object above it, or its layout moved it elsewhere.
     int ShownSinceFrame() const { return _shownSince; }
     // Neither it nor anything below it takes a touch for that many frames from this one.
     void HoldTouches(int frames);

@@ -111,8 +111,8 @@ protected:
         player.Wait(1);
     }
 
-    // Where CONTINUE stands on the second chance card of a lost endless run, as "X Y".
-    std::string LoseAndFindContinue() {
+    // Where that control stands on the second chance card of a lost endless run, as "X Y", once it is there.
+    std::string LoseAndFind(const std::string& name) {
         player.WaitUntil([] { return IAdsController::Instance->IsRewardedLoaded(); });
         StartRun(player);
         player.WaitUntil(
@@ -126,8 +126,7 @@ protected:
         player.WaitUntil([&] {
             const Json ui = player.Do("ui");
             for (const Json& control : ui["controls"])
-                if (control["name"] == "reviveBtn")
-                    place = fmt::format("{} {}", control["x"].dump(), control["y"].dump());
+                if (control["name"] == name) place = fmt::format("{} {}", control["x"].dump(), control["y"].dump());
             return !place.empty();
         });
         return place;
@@ -145,7 +144,7 @@ protected:
 
 TEST_P(TapAsTheOfferRunsOut, LeavesTheResultCardToTheNextTap) {
     const LateTap tap = GetParam();
-    const std::string place = LoseAndFindContinue();
+    const std::string place = LoseAndFind("reviveBtn");
     player.WaitUntil([&] { return player.State()["screen"] == "GameOverScreen"; }, 10);
     player.Wait(tap.afterTheCard);
     TapAt(place, tap.heldFrames);
@@ -159,6 +158,20 @@ TEST_P(TapAsTheOfferRunsOut, LeavesTheResultCardToTheNextTap) {
     TapAt(place, tap.heldFrames);
     player.Do("frames 2");
     EXPECT_EQ(player.State()["ad"], "rewarded") << "the gems offer takes a tap aimed at it";
+}
+
+// The second tap of a double click on NO THANKS lands on the result card that follows, the record of the run on it.
+TEST_P(TapAsTheOfferRunsOut, ThatDeclinedItLeavesTheRecordToTheNextTap) {
+    const LateTap tap = GetParam();
+    const std::string place = LoseAndFind("noThanksBtn");
+    player.Click("noThanksBtn");
+    ASSERT_EQ(player.State()["screen"], "GameOverScreen");
+    player.Wait(tap.afterTheCard);
+    TapAt(place, tap.heldFrames);
+    player.Wait(0.5);
+    EXPECT_EQ(player.State()["screen"], "GameOverScreen");
+    EXPECT_EQ(player.TextOf("txtHeader"), "NEW RECORD!");
+    EXPECT_EQ(player.State()["ad"], nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldFinger, TapAsTheOfferRunsOut,

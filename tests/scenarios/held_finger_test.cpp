@@ -8,39 +8,39 @@ namespace {
 
 using namespace playtest;
 
+// Blind taps end a run soon, after it has got far enough to be offered a second chance.
+void LoseAfterAJump(Player& player) {
+    player.WaitUntil([] { return IAdsController::Instance->IsRewardedLoaded(); });
+    StartRun(player);
+    player.WaitUntil(
+        [&] {
+            player.Do("tap 540 1000");
+            player.Do("frames 4");
+            return player.State()["screen"] == "SecondChanceScreen";
+        },
+        120);
+}
+
+// Where the first visible control of that name is, as "X Y", once there is one.
+std::string AwaitPlaceOf(Player& player, const std::string& name) {
+    std::string place;
+    player.WaitUntil([&] {
+        const Json ui = player.Do("ui");
+        for (const Json& control : ui["controls"])
+            if (control["name"] == name) place = fmt::format("{} {}", control["x"].dump(), control["y"].dump());
+        return !place.empty();
+    });
+    return place;
+}
+
 // A finger that is down while the screen changes under it: what comes up there waits for the next press.
 class HeldFinger : public support::ScreensTest {
 protected:
-    // Blind taps end a run soon, after it has got far enough to be offered a second chance.
-    void LoseAfterAJump() {
-        player.WaitUntil([] { return IAdsController::Instance->IsRewardedLoaded(); });
-        StartRun(player);
-        player.WaitUntil(
-            [&] {
-                player.Do("tap 540 1000");
-                player.Do("frames 4");
-                return State("screen") == "SecondChanceScreen";
-            },
-            120);
-    }
-
-    // Where the first visible control of that name is, as "X Y", once there is one.
-    std::string AwaitPlaceOf(const std::string& name) {
-        std::string place;
-        player.WaitUntil([&] {
-            const Json ui = player.Do("ui");
-            for (const Json& control : ui["controls"])
-                if (control["name"] == name) place = fmt::format("{} {}", control["x"].dump(), control["y"].dump());
-            return !place.empty();
-        });
-        return place;
-    }
-
     // The offer runs out with the finger on NO THANKS, put there before the result card comes up or just as it
     // does. The card shows the distance until the player taps it on purpose.
     void DeclineTheSecondChanceAsItRunsOut(bool downBeforeTheCard) {
-        LoseAfterAJump();
-        const std::string noThanks = AwaitPlaceOf("noThanksBtn");
+        LoseAfterAJump(player);
+        const std::string noThanks = AwaitPlaceOf(player, "noThanksBtn");
         if (downBeforeTheCard) player.Do("press " + noThanks);
         player.WaitUntil([&] { return State("screen") == "GameOverScreen"; });
         if (!downBeforeTheCard) player.Do("press " + noThanks);
@@ -66,10 +66,10 @@ TEST_F(HeldFinger, ThatLandsAsTheResultCardComesUpLeavesItToTheNextTap) {
 // The finger that closes the ad, held down a while, lets the run go on from the checkpoint and kicks nothing; the
 // next tap jumps as ever.
 TEST_F(HeldFinger, ThatClosesTheRevivingAdDoesNotKickTheBottle) {
-    LoseAfterAJump();
+    LoseAfterAJump(player);
     player.Click("reviveBtn");
     player.Wait(3.5);
-    player.Do("press " + AwaitPlaceOf("adCloseBtn"));
+    player.Do("press " + AwaitPlaceOf(player, "adCloseBtn"));
     player.Wait(0.5);
     player.Do("release");
     player.Wait(0.5);
@@ -82,14 +82,6 @@ TEST_F(HeldFinger, ThatClosesTheRevivingAdDoesNotKickTheBottle) {
     EXPECT_TRUE(State("bottle")["inAir"]);
     EXPECT_GT(State("bottle")["y"].get<double>(), bottle["y"].get<double>());
 }
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
-using namespace playtest;
 
 // A finger on its way to CONTINUE as the offer runs out: the result card that takes its place, with its gems offer
 // where CONTINUE stood, lets that tap fall through, whether it is a quick tap or a press held a little.
@@ -111,25 +103,10 @@ protected:
         player.Wait(1);
     }
 
-    // Where that control stands on the second chance card of a lost endless run, as "X Y", once it is there.
+    // Where that control stands on the second chance card of a lost endless run, once it is there.
     std::string LoseAndFind(const std::string& name) {
-        player.WaitUntil([] { return IAdsController::Instance->IsRewardedLoaded(); });
-        StartRun(player);
-        player.WaitUntil(
-            [&] {
-                player.Do("tap 540 1000");
-                player.Do("frames 4");
-                return player.State()["screen"] == "SecondChanceScreen";
-            },
-            120);
-        std::string place;
-        player.WaitUntil([&] {
-            const Json ui = player.Do("ui");
-            for (const Json& control : ui["controls"])
-                if (control["name"] == name) place = fmt::format("{} {}", control["x"].dump(), control["y"].dump());
-            return !place.empty();
-        });
-        return place;
+        LoseAfterAJump(player);
+        return AwaitPlaceOf(player, name);
     }
 
     void TapAt(const std::string& place, int heldFrames) {

@@ -27,6 +27,9 @@ constexpr int kLongestStartUp = 90 * kFramesPerSecond;
 // takes where the bottle fell, and the run may go on from a checkpoint as much as a room behind, and end short of it.
 constexpr int kJumpLength = 5;
 constexpr int kRoomLength = 18;
+// As the state names them: classic, endless, tower jump and challenges.
+constexpr std::array kModes{"Normal", "Endless", "TowerJump", "Challenge"};
+constexpr const char* kConflict = "SaveConflictOverlay";
 
 // Faults that last a whole session, written into its services.json. The monkey adds brief ones of its own.
 constexpr std::array kSessionFaults{
@@ -76,12 +79,22 @@ float Reached(const Json& event) {
     return std::stof(range.substr(range.find('_') + 1)) + 1;
 }
 
+// Whether the copy `local` has synchronised with the cloud's copy, or the cloud holds none. Another copy in the cloud
+// may come in whenever the game looks, with lives of its own.
+bool IsSeen(const Json& cloud, const Json& local) {
+    const std::string base = local.is_object() ? local.value("Metadata", Json::object()).value("BaseId", "") : "";
+    return CopyIdOf(cloud) == base;
+}
+
 std::string Summary(const Json& record) {
     if (!record.is_object()) return "nothing";
     const Holdings holdings = Holdings::Of(record);
-    return fmt::format("{} {} levels, record {}, {} skins, chapters {}, tasks {}",
-                       record.value("Metadata", Json()).dump(), record.value("CurrentProgress", Json()).dump(),
-                       holdings.endlessRecord, holdings.skins, holdings.chapters, Json(DistanceTasks(record)).dump());
+    return fmt::format(
+        "{} {} levels, record {}, {} skins, chapters {}, {} towers, {} challenges, lives {} ({} s), tasks {}",
+        record.value("Metadata", Json()).dump(), record.value("CurrentProgress", Json()).dump(), holdings.endlessRecord,
+        holdings.skins, holdings.chapters, holdings.towerLevels, holdings.challenges,
+        record.value("ChallengeHealth", 5), record.value("ChallengeHealthTimer", 0.0f),
+        Json(DistanceTasks(record)).dump());
 }
 
 struct Figures {
@@ -91,6 +104,8 @@ struct Figures {
     int keptCloud = 0;
     int keptLocal = 0;
     int kills = 0;
+    int livesChecks = 0;  // after an absence, closed or in the background
+    int livesShort = 0;   // of those, the ones that began below the most lives
 };
 
 // One of the two devices, and its game while it is open.
@@ -98,12 +113,14 @@ struct Device {
     std::string name;
     fs::path folder;
     std::unique_ptr<ChildGame> game;
-    double clock = 0;            // its wall clock, in seconds since 1970
-    int64_t frames = 0;          // played in this session
-    double away = 0;             // seconds in the background still to spend in this session
-    bool holdsDisowned = false;  // may still hold the copy that the player turned down, until it has synchronised
+    double clock = 0;     // its wall clock, in seconds since 1970
+    int64_t frames = 0;   // played in this session
+    double away = 0;      // seconds in the background still to spend in this session
+    int sessions = 0;     // that it has been opened in
+    bool spends = false;  // spends challenge lives first thing in this session
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
+    Holder stored{""};  // its copy on the disk
 
     fs::path Log() const { return folder.parent_path() / (name + ".log"); }
     Json Stored() const {
@@ -119,8 +136,8 @@ class Month {
 public:
     Month(const fs::path& folder, uint64_t seed, int framesPerSession)
         : _folder(folder), _seed(seed), _dice(seed), _framesPerSession(framesPerSession) {
-        _devices[0] = {.name = "phone", .folder = folder / "phone"};
-        _devices[1] = {.name = "tablet", .folder = folder / "tablet"};
+        _devices[0] = {.name = "phone", .folder = folder / "phone", .stored = Holder("phone")};
+        _devices[1] = {.name = "tablet", .folder = folder / "tablet", .stored = Holder("tablet")};
         _now = DateTime::Parse(kFirstMorning)->UnixMilliseconds() / 1000.0 + _dice.Range(0, 86'400);
         _end = _now + kMonth;
         fs::create_directories(folder);
@@ -148,16 +165,19 @@ private:
     Json Do(Device& device, const std::string& line, bool required = true);
     void GoHome(Device& device);
     void Run(Device& device);
+    bool StartMode(Device& device, int mode);
+    void LoseAndRevive(Device& device);
+    void SpendLives(Device& device);
+    void CheckLives(Device& device, const Json& before, double seconds, const char* after);
+    void See(Holder& holder, const Json& record);
     void GoAway(Device& device, double seconds);
     void Close(Device& device);
     void Look(Device& device);
     void Answer(Device& device);
-    void CheckHoldings(const std::vector<Device*>& open);
-    Holdings Owned(const Json& record, bool holdsDisowned) const;
+    void CheckHoldings();
     void CheckLog(Device& device);
     Json Cloud() const { return ReadJson(_folder / "cloud" / "local" / game::CloudSaveLoadService::kSaveFileName); }
     Json RecordOf(Device& device);
-    bool _cloudHoldsDisowned = false;
     bool IsAlone() const { return !_devices[0].game || !_devices[1].game; }
 
     fs::path _folder;
@@ -168,16 +188,17 @@ private:
     double _now = 0;
     double _end = 0;
     std::ofstream _journal;  // what happened when, to read after a failure
-    Holdings _floor;
-    Holdings _disowned;     // what the copies that the player turned down held
-    float _longestRun = 0;  // metres of an endless run, the most that a distance task may count
+    Holder _cloud{"cloud"};
+    float _longestRun = 0;   // metres of an endless run that the soak played, the most that a distance task may count
+    bool _spending = false;  // a session that spends challenge lives
     Figures _figures;
 };
 
 void Month::Play() {
     Furnish();
     while (_now < _end) {
-        CheckHoldings(PlaySession());
+        PlaySession();
+        CheckHoldings();
         // Absences from minutes to two weeks, mostly of hours.
         const int roll = _dice.Range(0, 100);
         _now += roll < 35   ? _dice.Range(120, 3'600)
@@ -217,11 +238,15 @@ std::vector<Device*> Month::PlaySession() {
     }
     const int frames =
         std::min<int>(seconds * kFramesPerSecond, _dice.Range(_framesPerSession / 3, _framesPerSession + 1));
-    Note("session {}: {} s, {} frames, on {}", _figures.sessions, seconds, frames, together ? "both" : open[0]->name);
+    // Some sessions start challenges until the lives run low, so that the time away has lives to bring back.
+    _spending = _dice.Value() < 0.5f;
+    Note("session {}: {} s, {} frames, on {}{}", _figures.sessions, seconds, frames, together ? "both" : open[0]->name,
+         _spending ? ", spending lives" : "");
     for (Device* device : open) {
         device->clock = std::max(device->clock, _now);
         device->frames = 0;
         device->away = seconds - frames / double(kFramesPerSecond);
+        device->spends = _spending;
         Open(*device);
     }
     for (bool playing = true; playing;) {
@@ -240,17 +265,34 @@ std::vector<Device*> Month::PlaySession() {
 
 void Month::Open(Device& device) {
     Json services = ReadJson(device.folder / "services.ordinary.json");
-    if (_dice.Value() < 0.12f) {
+    // A new tablet is played once before it is online, so that every month has a new player's first runs.
+    if (&device == &_devices[1] && device.sessions == 0) {
+        services["online"] = false;
+        Note("the {} starts with {}", device.name, services.dump());
+    } else if (_dice.Value() < 0.12f) {
         services.merge_patch(Json::parse(_dice.Pick(kSessionFaults)));
         Note("the {} starts with {}", device.name, services.dump());
     }
+    ++device.sessions;
     std::ofstream(device.folder / "services.json") << services;
+    const Json closed = device.Stored();
+    const bool cloudIsSeen = IsAlone() && IsSeen(Cloud(), closed);
     const std::string now = DateTime::FromUnixMilliseconds(int64_t(device.clock * 1000)).ToString();
     const std::string seed = std::to_string(_seed * 10'000 + _figures.sessions * 2 + (&device == &_devices[1]));
     device.game = std::make_unique<ChildGame>(
         fs::read_symlink("/proc/self/exe"), device.folder,
         std::vector<std::string>{"--seed", seed, "--now", now, "--locale", "en-US"}, device.Log());
     StartUp(device);
+    // The lives that the time closed brought back, counted from the copy on the disk and the month's own clock.
+    if (!closed.is_object() || !cloudIsSeen) return;
+    // The lives count the time closed once their countdown runs, which stamps the record with its every frame.
+    const auto stamp = [](const Json& record) {
+        return record.is_object() ? record.value("ChallengeHealthDateTime", Json()) : Json();
+    };
+    for (int waited = 0; waited < 60 && stamp(RecordOf(device)) == stamp(closed); ++waited) device.game->Do("frames 5");
+    const double closedAt = closed.value("Metadata", Json::object()).value("LastSavedTimeMs", 0.0) / 1000;
+    const double started = device.game->State()["frame"].get<double>() / kFramesPerSecond;
+    CheckLives(device, closed, device.clock - closedAt + started, "closed");
 }
 
 // Through the terms on a first start, and the choice between two copies whenever the cloud asks for it.
@@ -277,9 +319,10 @@ void Month::Step(Device& device) {
 }
 
 void Month::Act(Device& device) {
+    if (std::exchange(device.spends, false)) return SpendLives(device);
     const int roll = _dice.Range(0, 100);
-    if (roll < 45) {
-        Do(device, fmt::format("monkey {}", _dice.Range(100, 600)));
+    if (roll < 30) {
+        Do(device, fmt::format("monkey {} {}", _dice.Range(100, 400), kConflict));
     } else if (roll < 70) {
         Run(device);
     } else if (roll < 80 && device.away > 0) {
@@ -291,8 +334,6 @@ void Month::Act(Device& device) {
     }
 }
 
-// A run with the bot: the level in play, or the next classic level from the menu. An endless run stops at some
-// distance and is left to the monkey's taps, which lose it.
 // Sends a line to the device's game and notes it in the journal, with the distance of a run when it answers one.
 Json Month::Do(Device& device, const std::string& line, bool required) {
     const Json answer = required ? device.game->Do(line) : device.game->Try(line);
@@ -301,31 +342,87 @@ Json Month::Do(Device& device, const std::string& line, bool required) {
     return answer;
 }
 
+// The player, not the monkey, answers the choice between two copies, and then goes on home.
 void Month::GoHome(Device& device) {
-    const Json home = Do(device, "home");
-    Require(home["menu"] == true, device.name + ": no clicks lead back to the main menu");
-    _longestRun = std::max(_longestRun, home["reached"].get<float>());
+    for (int answered = 0;; ++answered) {
+        const Json home = Do(device, "home");
+        _longestRun = std::max(_longestRun, home["reached"].get<float>());
+        if (home["menu"] == true) return;
+        Require(answered < 3 && home["asked"] == true, device.name + ": no clicks lead back to the main menu");
+        Look(device);
+    }
 }
 
+// A run with the bot in one of the four modes, each as often: the one in play, or a new one from the menu. An endless
+// run stops at some distance and is left to the monkey's taps, which lose it; or it is lost at once and goes on after
+// the second chance. While the endless tutorial lasts its runs go on past its milestone and the next.
 void Month::Run(Device& device) {
     Json state = device.game->State();
-    if (state["flow"] != "GamePlay") {
-        GoHome(device);
-        // A mode that is still locked refuses the click, and the run is another time.
-        const int mode = _dice.Range(0, 3);
-        if (mode > 0) Do(device, "click gameModesBtn", false);
-        Do(device, fmt::format("click {}", std::array{"playBtn", "ENDLESS", "TOWER JUMP"}[mode]), false);
-        Do(device, "frames 30");
+    const bool tutorial = state["mode"] == "Endless" && std::ranges::any_of(state["rooms"], [](const Json& room) {
+                              return room.get<std::string>().starts_with("tutorial_");
+                          });
+    const int mode = tutorial ? 1 : _dice.Range(0, 4);
+    Note("the {} plays {}{}", device.name, kModes[mode], tutorial ? " through the tutorial" : "");
+    if (state["flow"] != "GamePlay" || state["mode"] != kModes[mode]) {
+        if (!StartMode(device, mode)) return;
         state = device.game->State();
-        if (state["flow"] != "GamePlay") return;
     }
-    const bool endless = state["mode"] == "Endless";
+    const bool endless = mode == 1;
     const int from = static_cast<int>(state["bottle"]["distance"].get<float>());
     // Some runs go on past the second milestone.
-    const int to = from + (_dice.Value() < 0.3f ? _dice.Range(100, 220) : _dice.Range(15, 70));
+    const bool far = tutorial || _dice.Value() < 0.3f;
+    const int to = from + (far ? _dice.Range(130, 220) : _dice.Range(15, 70));
+    if (endless && !tutorial && _dice.Value() < 0.3f) return LoseAndRevive(device);
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
     const Json run = Do(device, endless ? fmt::format("rush {}", to) : "rush");
     if (endless) _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
+}
+
+// From the main menu, as a player starts each mode; a mode that is still locked refuses its click. A challenge costs a
+// life at its start.
+bool Month::StartMode(Device& device, int mode) {
+    GoHome(device);
+    if (mode == 3) {
+        Do(device, "click challengesBtn", false);
+        Do(device, "frames 40");
+        Do(device, "click startBtn", false);
+    } else {
+        Do(device, "click gameModesBtn", false);
+        Do(device, "frames 20");
+        // The endless run is the menu's own, where the screen of modes goes back to.
+        Do(device, fmt::format("click {}", std::array{"CLASSIC", "closeBtn", "TOWER JUMP"}[mode]), false);
+        Do(device, "frames 20");
+        if (mode == 2) Do(device, fmt::format("click LEVEL {:02}", _dice.Range(1, 4)), false);
+        Do(device, "click playBtn", false);
+    }
+    Do(device, "frames 30");
+    const Json state = device.game->State();
+    return state["flow"] == "GamePlay" && state["mode"] == kModes[mode];
+}
+
+// Starts challenges and leaves them at once, each for a life, until none is left or the player has had enough.
+void Month::SpendLives(Device& device) {
+    for (int spent = _dice.Range(1, 6); spent > 0 && StartMode(device, 3); --spent) GoHome(device);
+}
+
+// Taps the bottle off its furniture until the run is lost, takes the second chance for an ad, and plays on.
+void Month::LoseAndRevive(Device& device) {
+    for (int taps = 0; device.game->State()["screen"] != "SecondChanceScreen"; ++taps) {
+        const Json state = device.game->State();
+        if (taps == 60 || state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
+        Do(device, "tap 900 400");
+        Do(device, "frames 20");
+    }
+    _longestRun = std::max(_longestRun, device.game->State()["bottle"]["distance"].get<float>());
+    if (Do(device, "click reviveBtn", false)["ok"] != true) return;
+    Do(device, "frames 240");  // the ad
+    Do(device, "click adCloseBtn", false);
+    Do(device, "frames 30");
+    const Json state = device.game->State();
+    if (state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
+    const int from = static_cast<int>(state["bottle"]["distance"].get<float>());
+    const Json run = Do(device, fmt::format("rush {}", from + _dice.Range(15, 70)));
+    _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
 }
 
 // The game in the background, and the challenge lives that the time away brings.
@@ -334,26 +431,30 @@ void Month::GoAway(Device& device, double seconds) {
     device.game->Do("frames 2");
     const Json before = RecordOf(device);
     const Json state = device.game->State();
-    // A copy in the cloud that this device has not synchronised with may come in when the game comes back.
-    const auto saveId = [](const Json& record, const char* which) {
-        return record.is_object() ? record.value("Metadata", Json::object()).value(which, "") : "";
-    };
-    const bool cloudIsSeen = saveId(Cloud(), "SaveId") == saveId(before, "BaseId");
+    const bool cloudIsSeen = IsSeen(Cloud(), before);
     Do(device, fmt::format("background {}", seconds));
     device.game->Do("frames 2");
     device.away -= seconds;
     device.clock += seconds;
     // On two devices the other's copy can arrive meanwhile, with lives of its own.
     const bool inPlay = state["started"] == true && state["overlays"].empty() && state["flow"] != "Loading";
-    if (!IsAlone() || !inPlay || !cloudIsSeen || !before.is_object()) return;
+    if (!IsAlone() || !inPlay || !cloudIsSeen) return;
+    CheckLives(device, before, seconds, "in the background");
+}
+
+// The copy `before` was the game's as the time away began, and no other copy may come in meanwhile.
+void Month::CheckLives(Device& device, const Json& before, double seconds, const char* after) {
+    if (!before.is_object() || !device.game->State()["overlays"].empty()) return;
     const int lives = before.value("ChallengeHealth", 5);
     const float timer = before.value("ChallengeHealthTimer", 0.0f);
     if (IsNearALife(timer, seconds)) return;
-    const Json after = RecordOf(device);
-    if (!device.game->State()["overlays"].empty()) return;
-    Require(after["ChallengeHealth"] == LivesAfter(lives, timer, seconds),
-            fmt::format("{}: {} challenge lives, {} s to the next, and {} s away give {} lives", device.name, lives,
-                        timer, seconds, after["ChallengeHealth"].dump()));
+    const Json now = RecordOf(device);
+    if (!now.is_object()) return;
+    ++_figures.livesChecks;
+    _figures.livesShort += lives < LivesAfter(0, 0, 1e9);
+    Require(now["ChallengeHealth"] == LivesAfter(lives, timer, seconds),
+            fmt::format("{}: {} challenge lives, {} s to the next, and {:.0f} s {} give {} lives", device.name, lives,
+                        timer, seconds, after, now["ChallengeHealth"].dump()));
 }
 
 // The ordinary way out, after the way back to the menu; or now and then a kill, often in the middle of a save.
@@ -400,16 +501,15 @@ void Month::Look(Device& device) {
     }
     const Json state = game.State();
     device.frames = std::max<int64_t>(device.frames, state["frame"].get<int64_t>());
-    if (state["overlays"].is_array() && std::ranges::count(state["overlays"], "SaveConflictOverlay"))
-        return Answer(device);
+    See(_cloud, Cloud());
+    See(device.stored, device.Stored());
+    if (state["overlays"].is_array() && std::ranges::count(state["overlays"], kConflict)) return Answer(device);
     if (state["started"] != true) return;
     if (state["mode"] == "Endless") _longestRun = std::max(_longestRun, state["bottle"]["distance"].get<float>());
     Require(state["lives"] >= 0, device.name + ": the endless lives are negative");
     const Json record = RecordOf(device);
     if (!record.is_object()) return;
     Require(record["Gems"] >= 0, device.name + ": the gems are negative");
-    _longestRun =
-        std::max({_longestRun, record.value("EndlessModeRecordEver", 0.0f), record.value("EndlessModeRecord", 0.0f)});
     for (const auto& [task, progress] : DistanceTasks(record))
         Require(progress <=
                     std::ceil(_longestRun) + (task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength),
@@ -439,31 +539,28 @@ void Month::Answer(Device& device) {
     ++_figures.conflicts;
     Note("the {} keeps the {} copy: {}", device.name, useLocal ? "local" : "cloud", Summary(useLocal ? local : cloud));
     ++(useLocal ? _figures.keptLocal : _figures.keptCloud);
-    _floor.Meet(Holdings::Of(useLocal ? local : cloud));
-    _disowned.Join(Holdings::Of(useLocal ? cloud : local));
-    _cloudHoldsDisowned = _devices[0].holdsDisowned = _devices[1].holdsDisowned = true;
+    // The device takes the chosen copy, and so does the cloud when it held the other. Whichever else still holds the
+    // copy turned down may lose what only that held, once; what it gains afterwards is its own again.
+    const Holdings chosen = Holdings::Of(useLocal ? local : cloud);
+    const std::string refused = CopyIdOf(useLocal ? cloud : local);
+    device.stored.MayFallTo(chosen, Days());
+    std::vector<Holder*> holders{&_cloud};
+    for (Device& each : _devices) holders.push_back(&each.stored);
+    for (Holder* holder : holders)
+        if (!refused.empty() && holder->CopyId() == refused) holder->MayFallTo(chosen, Days());
 }
 
-// Held by the two devices and the cloud together, nothing falls.
-void Month::CheckHoldings(const std::vector<Device*>& open) {
-    Holdings together = Holdings::Of(Cloud());
-    for (const Device& device : _devices) together.Join(Holdings::Of(device.Stored()));
-    const std::string lost = together.Lacks(_floor);
+void Month::See(Holder& holder, const Json& record) {
+    const std::string lost = holder.See(record);
+    Require(lost.empty(), lost + "; it holds " + Summary(record));
+}
+
+// Each copy, on a device or in the cloud, holds all that it held.
+void Month::CheckHoldings() {
+    See(_cloud, Cloud());
+    for (Device& device : _devices) See(device.stored, device.Stored());
     Note("the cloud holds {}", Summary(Cloud()));
     for (const Device& device : _devices) Note("the {} holds {}", device.name, Summary(device.Stored()));
-    Require(lost.empty(), "the devices and the cloud together hold " + lost);
-
-    // A device that has not synchronised since the player turned a copy down may still hold it, and lose it later.
-    _floor.Join(Owned(Cloud(), _cloudHoldsDisowned));
-    for (const Device& device : _devices) _floor.Join(Owned(device.Stored(), device.holdsDisowned));
-    _cloudHoldsDisowned = false;
-    for (Device* device : open) device->holdsDisowned = false;
-    if (!_devices[0].holdsDisowned && !_devices[1].holdsDisowned) _disowned = {};
-}
-
-Holdings Month::Owned(const Json& record, bool holdsDisowned) const {
-    const Holdings holdings = Holdings::Of(record);
-    return holdsDisowned ? holdings.Beyond(_disowned) : holdings;
 }
 
 void Month::CheckLog(Device& device) {
@@ -475,11 +572,13 @@ void Month::CheckLog(Device& device) {
     device.logRead = fs::file_size(device.Log());
 }
 
-// home: the monkey's clicks and taps until the main menu lies open; `menu` is false when they never get there. Its taps
-// may carry an endless run on: `reached` is the furthest that the bottle got in one meanwhile, in metres.
+// home: the monkey's clicks and taps until the main menu lies open; `menu` is false when they never get there, and
+// `asked` true when they stopped at the choice between two copies, which is the player's. Its taps may carry an
+// endless run on: `reached` is the furthest that the bottle got in one meanwhile, in metres.
 const Command home("home", [](Session& session, Arguments& arguments) -> Json {
     arguments.End();
     Monkey monkey(session);
+    monkey.LeaveTo(kConflict);
     float reached = 0;
     Owner watch;
     monkey.OnLook.Subscribe(&watch, [&reached](const Json& state) {
@@ -487,7 +586,7 @@ const Command home("home", [](Session& session, Arguments& arguments) -> Json {
             reached = std::max(reached, state["bottle"]["distance"].get<float>());
     });
     const bool menu = monkey.FindTheMenu();
-    return {{"menu", menu}, {"reached", reached}};
+    return {{"menu", menu}, {"asked", monkey.IsLeaving()}, {"reached", reached}};
 });
 
 // month FRAMES: one player's month in --data, a new folder, with at most that many frames played a session. The last
@@ -504,8 +603,9 @@ const Job month("month", [](const app::LaunchOptions& options, Arguments& argume
         failure = error.what();
     }
     const Figures& counted = played.Counted();
-    std::cout << fmt::format("month {} {} {} {} {} {} {:.1f}", counted.sessions, counted.together, counted.conflicts,
-                             counted.keptCloud, counted.keptLocal, counted.kills, played.Days());
+    std::cout << fmt::format("month {} {} {} {} {} {} {:.1f} {} {}", counted.sessions, counted.together,
+                             counted.conflicts, counted.keptCloud, counted.keptLocal, counted.kills, played.Days(),
+                             counted.livesChecks, counted.livesShort);
     std::cout << (failure.empty() ? "" : " failed") << std::endl;
     if (!failure.empty()) std::cerr << failure << std::endl;
     return failure.empty() ? 0 : 1;

@@ -79,6 +79,13 @@ float Reached(const Json& event) {
     return std::stof(range.substr(range.find('_') + 1)) + 1;
 }
 
+// Whether the endless run in play, or on the menu, has rooms of the tutorial still to come.
+bool IsInTutorial(const Json& state) {
+    return state["mode"] == "Endless" && std::ranges::any_of(state["rooms"], [](const Json& room) {
+               return room.get<std::string>().starts_with("tutorial_");
+           });
+}
+
 // Whether the copy `local` has synchronised with the cloud's copy, or the cloud holds none. Another copy in the cloud
 // may come in whenever the game looks, with lives of its own.
 bool IsSeen(const Json& cloud, const Json& local) {
@@ -320,6 +327,8 @@ void Month::Step(Device& device) {
 
 void Month::Act(Device& device) {
     if (std::exchange(device.spends, false)) return SpendLives(device);
+    // A new player's first runs are played out, past the tutorial's milestone and the next.
+    if (IsInTutorial(device.game->State())) return Run(device);
     const int roll = _dice.Range(0, 100);
     if (roll < 30) {
         Do(device, fmt::format("monkey {} {}", _dice.Range(100, 400), kConflict));
@@ -355,12 +364,10 @@ void Month::GoHome(Device& device) {
 
 // A run with the bot in one of the four modes, each as often: the one in play, or a new one from the menu. An endless
 // run stops at some distance and is left to the monkey's taps, which lose it; or it is lost at once and goes on after
-// the second chance. While the endless tutorial lasts its runs go on past its milestone and the next.
+// the second chance.
 void Month::Run(Device& device) {
     Json state = device.game->State();
-    const bool tutorial = state["mode"] == "Endless" && std::ranges::any_of(state["rooms"], [](const Json& room) {
-                              return room.get<std::string>().starts_with("tutorial_");
-                          });
+    const bool tutorial = IsInTutorial(state);
     const int mode = tutorial ? 1 : _dice.Range(0, 4);
     Note("the {} plays {}{}", device.name, kModes[mode], tutorial ? " through the tutorial" : "");
     if (state["flow"] != "GamePlay" || state["mode"] != kModes[mode]) {

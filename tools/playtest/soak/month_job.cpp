@@ -79,6 +79,14 @@ float Reached(const Json& event) {
     return std::stof(range.substr(range.find('_') + 1)) + 1;
 }
 
+// The moment, in seconds since 1970, up to which a copy has counted its lives' time. A copy that never counted them has
+// its time of saving.
+double LivesCountedUntil(const Json& record) {
+    const std::optional<DateTime> stamp = DateTime::Parse(record.value("ChallengeHealthDateTime", ""));
+    if (stamp) return static_cast<double>(stamp->UnixMilliseconds()) / 1000;
+    return record.value("Metadata", Json::object()).value("LastSavedTimeMs", 0.0) / 1000;
+}
+
 // Whether the endless run in play, or on the menu, has rooms of the tutorial still to come.
 bool IsInTutorial(const Json& state) {
     return state["mode"] == "Endless" && std::ranges::any_of(state["rooms"], [](const Json& room) {
@@ -86,11 +94,11 @@ bool IsInTutorial(const Json& state) {
            });
 }
 
-// Whether the copy `local` has synchronised with the cloud's copy, or the cloud holds none. Another copy in the cloud
-// may come in whenever the game looks, with lives of its own.
+// Whether the copy `local` has synchronised with the cloud's copy or is that copy, or the cloud holds none. Another
+// copy in the cloud may come in whenever the game looks, with lives of its own.
 bool IsSeen(const Json& cloud, const Json& local) {
     const std::string base = local.is_object() ? local.value("Metadata", Json::object()).value("BaseId", "") : "";
-    return CopyIdOf(cloud) == base;
+    return CopyIdOf(cloud) == base || CopyIdOf(cloud) == CopyIdOf(local);
 }
 
 std::string Summary(const Json& record) {
@@ -297,9 +305,8 @@ void Month::Open(Device& device) {
         return record.is_object() ? record.value("ChallengeHealthDateTime", Json()) : Json();
     };
     for (int waited = 0; waited < 60 && stamp(RecordOf(device)) == stamp(closed); ++waited) device.game->Do("frames 5");
-    const double closedAt = closed.value("Metadata", Json::object()).value("LastSavedTimeMs", 0.0) / 1000;
     const double started = device.game->State()["frame"].get<double>() / kFramesPerSecond;
-    CheckLives(device, closed, device.clock - closedAt + started, "closed");
+    CheckLives(device, closed, device.clock - LivesCountedUntil(closed) + started, "closed");
 }
 
 // Through the terms on a first start, and the choice between two copies whenever the cloud asks for it.
@@ -451,7 +458,7 @@ void Month::GoAway(Device& device, double seconds) {
 
 // The copy `before` was the game's as the time away began, and no other copy may come in meanwhile.
 void Month::CheckLives(Device& device, const Json& before, double seconds, const char* after) {
-    if (!before.is_object() || !device.game->State()["overlays"].empty()) return;
+    if (!before.is_object() || std::ranges::count(device.game->State()["overlays"], kConflict)) return;
     const int lives = before.value("ChallengeHealth", 5);
     const float timer = before.value("ChallengeHealthTimer", 0.0f);
     if (IsNearALife(timer, seconds)) return;
@@ -459,6 +466,8 @@ void Month::CheckLives(Device& device, const Json& before, double seconds, const
     if (!now.is_object()) return;
     ++_figures.livesChecks;
     _figures.livesShort += lives < LivesAfter(0, 0, 1e9);
+    Note("the {} has {} challenge lives after {:.0f} s {}, from {} and {} s to the next", device.name,
+         now["ChallengeHealth"].dump(), seconds, after, lives, timer);
     Require(now["ChallengeHealth"] == LivesAfter(lives, timer, seconds),
             fmt::format("{}: {} challenge lives, {} s to the next, and {:.0f} s {} give {} lives", device.name, lives,
                         timer, seconds, after, now["ChallengeHealth"].dump()));

@@ -128,11 +128,12 @@ struct Device {
     std::string name;
     fs::path folder;
     std::unique_ptr<ChildGame> game;
-    double clock = 0;     // its wall clock, in seconds since 1970
-    int64_t frames = 0;   // played in this session
-    double away = 0;      // seconds in the background still to spend in this session
-    int sessions = 0;     // that it has been opened in
-    bool spends = false;  // spends challenge lives first thing in this session
+    double clock = 0;        // its wall clock, in seconds since 1970
+    int64_t frames = 0;      // played in this session
+    double away = 0;         // seconds in the background still to spend in this session
+    int sessions = 0;        // that it has been opened in
+    bool spends = false;     // spends challenge lives first thing in this session
+    bool runsFirst = false;  // plays a run first, so that two devices open together each have something to keep
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
     Holder stored{""};  // its copy on the disk
@@ -243,7 +244,7 @@ void Month::Furnish() {
 std::vector<Device*> Month::PlaySession() {
     ++_figures.sessions;
     const double seconds = _dice.Range(60, 20 * 60 + 1);
-    const bool together = _dice.Value() < 0.3f;
+    const bool together = _dice.Value() < 0.4f;
     std::vector<Device*> open;
     if (together) {
         ++_figures.together;
@@ -262,6 +263,7 @@ std::vector<Device*> Month::PlaySession() {
         device->frames = 0;
         device->away = seconds - frames / double(kFramesPerSecond);
         device->spends = _spending;
+        device->runsFirst = together;
         Open(*device);
     }
     for (bool playing = true; playing;) {
@@ -335,7 +337,7 @@ void Month::Step(Device& device) {
 void Month::Act(Device& device) {
     if (std::exchange(device.spends, false)) return SpendLives(device);
     // A new player's first runs are played out, past the tutorial's milestone and the next.
-    if (IsInTutorial(device.game->State())) return Run(device);
+    if (std::exchange(device.runsFirst, false) || IsInTutorial(device.game->State())) return Run(device);
     const int roll = _dice.Range(0, 100);
     if (roll < 30) {
         Do(device, fmt::format("monkey {} {}", _dice.Range(100, 400), kConflict));

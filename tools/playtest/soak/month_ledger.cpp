@@ -86,6 +86,7 @@ std::string Holder::See(const Json& record) {
     _copy = copy;
     _allowed.reset();
     if (lost.empty()) return "";
+    if (!_answered) return fmt::format("the {} holds {}, and no answer on an overlay gave it up", _name, lost);
     return fmt::format("the {} holds {}, with no answer on an overlay since day {:.2f} that gave it up", _name, lost,
                        _since);
 }
@@ -94,6 +95,7 @@ void Holder::MayFallTo(const Holdings& chosen, double day) {
     if (!_allowed) _allowed = _floor;
     _allowed->Meet(chosen);
     _since = day;
+    _answered = true;
 }
 
 int LivesAfter(int lives, float timer, double seconds) {

@@ -46,7 +46,8 @@ private:
     std::string _copy;  // the identity of the copy that it held when last seen
     Holdings _floor;
     std::optional<Holdings> _allowed;  // the most that an answer let it fall to
-    double _since = 0;                 // the day of the last answer that let it fall, or of its first copy
+    double _since = 0;                 // the day of the last answer that let it fall
+    bool _answered = false;
 };
 
 // The identity of a copy of the saved game; empty for none.

@@ -172,7 +172,7 @@ public:
 
 private:
     void Furnish();
-    std::vector<Device*> PlaySession();
+    void PlaySession();
     void Open(Device& device);
     void StartUp(Device& device);
     void Step(Device& device);
@@ -184,6 +184,7 @@ private:
     bool StartMode(Device& device, int mode);
     void LoseAndRevive(Device& device);
     void SpendLives(Device& device);
+    void CheckLivesAfterClosed(Device& device, const Json& closed);
     void CheckLives(Device& device, const Json& before, double seconds, const char* after);
     void See(Holder& holder, const Json& record);
     void GoAway(Device& device, double seconds);
@@ -240,8 +241,7 @@ void Month::Furnish() {
     }
 }
 
-// Gives the devices that it opened.
-std::vector<Device*> Month::PlaySession() {
+void Month::PlaySession() {
     ++_figures.sessions;
     const double seconds = _dice.Range(60, 20 * 60 + 1);
     const bool together = _dice.Value() < 0.4f;
@@ -277,7 +277,6 @@ std::vector<Device*> Month::PlaySession() {
     for (Device* device : open)
         if (device->game) Close(*device);
     _now = std::max({_now + seconds, _devices[0].clock, _devices[1].clock});
-    return open;
 }
 
 void Month::Open(Device& device) {
@@ -300,9 +299,12 @@ void Month::Open(Device& device) {
         fs::read_symlink("/proc/self/exe"), device.folder,
         std::vector<std::string>{"--seed", seed, "--now", now, "--locale", "en-US"}, device.Log());
     StartUp(device);
-    // The lives that the time closed brought back, counted from the copy on the disk and the month's own clock.
-    if (!closed.is_object() || !cloudIsSeen) return;
-    // The lives count the time closed once their countdown runs, which stamps the record with its every frame.
+    if (closed.is_object() && cloudIsSeen) CheckLivesAfterClosed(device, closed);
+}
+
+// The lives that the time closed brought back, counted from the copy on the disk and the month's own clock. They count
+// it once their countdown runs, which stamps the record with its every frame.
+void Month::CheckLivesAfterClosed(Device& device, const Json& closed) {
     const auto stamp = [](const Json& record) {
         return record.is_object() ? record.value("ChallengeHealthDateTime", Json()) : Json();
     };

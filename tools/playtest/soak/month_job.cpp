@@ -337,9 +337,10 @@ void Month::Step(Device& device) {
 }
 
 void Month::Act(Device& device) {
-    if (std::exchange(device.spends, false)) return SpendLives(device);
     // A new player's first runs are played out, past the tutorial's milestone and the next.
-    if (std::exchange(device.runsFirst, false) || IsInTutorial(device.game->State())) return Run(device);
+    if (IsInTutorial(device.game->State())) return Run(device);
+    if (std::exchange(device.spends, false)) return SpendLives(device);
+    if (std::exchange(device.runsFirst, false)) return Run(device);
     const int roll = _dice.Range(0, 100);
     if (roll < 30) {
         Do(device, fmt::format("monkey {} {}", _dice.Range(100, 400), kConflict));

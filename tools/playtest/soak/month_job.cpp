@@ -391,7 +391,7 @@ void Month::Run(Device& device) {
     // Some runs go on past the second milestone.
     const bool far = tutorial || _dice.Value() < 0.3f;
     const int to = from + (far ? _dice.Range(130, 220) : _dice.Range(15, 70));
-    if (endless && !tutorial && _dice.Value() < 0.3f) return LoseAndRevive(device);
+    if (endless && !tutorial && _dice.Value() < 0.5f) return LoseAndRevive(device);
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
     const Json run = Do(device, endless ? fmt::format("rush {}", to) : "rush");
     if (endless) _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
@@ -424,24 +424,34 @@ void Month::SpendLives(Device& device) {
     for (int spent = _dice.Range(1, 6); spent > 0 && StartMode(device, 3); --spent) GoHome(device);
 }
 
-// Taps the bottle off its furniture until the run is lost, takes the second chance for an ad, and plays on.
+// Plays past a checkpoint, where a lost run is offered a second chance, then taps the bottle off its furniture until
+// the run is lost, takes the second chance for an ad, and plays on.
 void Month::LoseAndRevive(Device& device) {
-    for (int taps = 0; device.game->State()["screen"] != "SecondChanceScreen"; ++taps) {
-        const Json state = device.game->State();
-        if (taps == 60 || state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
+    const float from = device.game->State()["bottle"]["distance"].get<float>();
+    const Json run = Do(device, fmt::format("rush {}", static_cast<int>(from) + _dice.Range(25, 70)));
+    _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
+    for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
+        if (taps == 60 || device.game->State()["mode"] != "Endless") return;
         Do(device, "tap 900 400");
         Do(device, "frames 20");
     }
+    // The offer follows the end of the run.
+    for (int waited = 0; device.game->State()["screen"] != "SecondChanceScreen"; ++waited)
+        if (waited == 10 || device.game->State()["flow"] != "GameFinish")
+            return;
+        else
+            Do(device, "frames 10");
     _longestRun = std::max(_longestRun, device.game->State()["bottle"]["distance"].get<float>());
+    Do(device, "frames 30");  // while the screen eases in
     if (Do(device, "click reviveBtn", false)["ok"] != true) return;
     Do(device, "frames 240");  // the ad
     Do(device, "click adCloseBtn", false);
     Do(device, "frames 30");
     const Json state = device.game->State();
     if (state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
-    const int from = static_cast<int>(state["bottle"]["distance"].get<float>());
-    const Json run = Do(device, fmt::format("rush {}", from + _dice.Range(15, 70)));
-    _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
+    const int revived = static_cast<int>(state["bottle"]["distance"].get<float>());
+    const Json further = Do(device, fmt::format("rush {}", revived + _dice.Range(15, 70)));
+    _longestRun = std::max(_longestRun, further.value("distance", 0.0f));
 }
 
 // The game in the background, and the challenge lives that the time away brings.

@@ -27,6 +27,8 @@ constexpr int kLongestStartUp = 90 * kFramesPerSecond;
 // takes where the bottle fell, and the run may go on from a checkpoint as much as a room behind, and end short of it.
 constexpr int kJumpLength = 5;
 constexpr int kRoomLength = 18;
+// Seconds by which the two devices' clocks, which the month keeps apart, may place a run either side of a deadline.
+constexpr double kClockSlack = 3'600;
 // As the state names them: classic, endless, tower jump and challenges.
 constexpr std::array kModes{"Normal", "Endless", "TowerJump", "Challenge"};
 constexpr const char* kConflict = "SaveConflictOverlay";
@@ -67,6 +69,12 @@ std::map<std::string, int> DistanceTasks(const Json& record) {
     return distances;
 }
 
+// Seconds since 1970 at a time as the saved game writes it; 0 for none.
+double SecondsOf(const std::string& time) {
+    const std::optional<DateTime> parsed = DateTime::Parse(time);
+    return parsed ? static_cast<double>(parsed->UnixMilliseconds()) / 1000 : 0;
+}
+
 // How far an endless run had gone, at most, by an event of its analytics. A life is lost where the bottle fell, which
 // may be past the last platform that it reached, and a run that goes on from a checkpoint may end short of that.
 float Reached(const Json& event) {
@@ -82,8 +90,7 @@ float Reached(const Json& event) {
 // The moment, in seconds since 1970, up to which a copy has counted its lives' time. A copy that never counted them has
 // its time of saving.
 double LivesCountedUntil(const Json& record) {
-    const std::optional<DateTime> stamp = DateTime::Parse(record.value("ChallengeHealthDateTime", ""));
-    if (stamp) return static_cast<double>(stamp->UnixMilliseconds()) / 1000;
+    if (const double stamp = SecondsOf(record.value("ChallengeHealthDateTime", ""))) return stamp;
     return record.value("Metadata", Json::object()).value("LastSavedTimeMs", 0.0) / 1000;
 }
 
@@ -195,6 +202,11 @@ private:
     void CheckLog(Device& device);
     Json Cloud() const { return ReadJson(_folder / "cloud" / "local" / game::CloudSaveLoadService::kSaveFileName); }
     Json RecordOf(Device& device);
+    void Ran(const Device& device, float metres) {
+        if (metres > 0) _runs.emplace_back(device.clock, metres);
+    }
+    float LongestRunSince(double since) const;
+    void CheckDistanceTasks(Device& device, const Json& record);
     bool IsAlone() const { return !_devices[0].game || !_devices[1].game; }
 
     fs::path _folder;
@@ -206,8 +218,8 @@ private:
     double _end = 0;
     std::ofstream _journal;  // what happened when, to read after a failure
     Holder _cloud{"cloud"};
-    float _longestRun = 0;   // metres of an endless run that the soak played, the most that a distance task may count
-    bool _spending = false;  // a session that spends challenge lives
+    std::vector<std::pair<double, float>> _runs;  // the month's endless runs: when, and how many metres
+    bool _spending = false;                       // a session that spends challenge lives
     Figures _figures;
 };
 
@@ -367,7 +379,7 @@ Json Month::Do(Device& device, const std::string& line, bool required) {
 void Month::GoHome(Device& device) {
     for (int answered = 0;; ++answered) {
         const Json home = Do(device, "home");
-        _longestRun = std::max(_longestRun, home["reached"].get<float>());
+        Ran(device, home["reached"].get<float>());
         if (home["menu"] == true) return;
         Require(answered < 3 && home["asked"] == true, device.name + ": no clicks lead back to the main menu");
         Look(device);
@@ -391,10 +403,10 @@ void Month::Run(Device& device) {
     // Some runs go on past the second milestone.
     const bool far = tutorial || _dice.Value() < 0.3f;
     const int to = from + (far ? _dice.Range(130, 220) : _dice.Range(15, 70));
-    if (endless && !tutorial && _dice.Value() < 0.5f) return LoseAndRevive(device);
+    if (endless && !tutorial && _dice.Value() < 0.8f) return LoseAndRevive(device);
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
     const Json run = Do(device, endless ? fmt::format("rush {}", to) : "rush");
-    if (endless) _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
+    if (endless) Ran(device, run.value("distance", 0.0f));
 }
 
 // From the main menu, as a player starts each mode; a mode that is still locked refuses its click. A challenge costs a
@@ -429,7 +441,7 @@ void Month::SpendLives(Device& device) {
 void Month::LoseAndRevive(Device& device) {
     const float from = device.game->State()["bottle"]["distance"].get<float>();
     const Json run = Do(device, fmt::format("rush {}", static_cast<int>(from) + _dice.Range(25, 70)));
-    _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
+    Ran(device, run.value("distance", 0.0f));
     for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
         if (taps == 60 || device.game->State()["mode"] != "Endless") return;
         Do(device, "tap 900 400");
@@ -441,7 +453,7 @@ void Month::LoseAndRevive(Device& device) {
             return;
         else
             Do(device, "frames 10");
-    _longestRun = std::max(_longestRun, device.game->State()["bottle"]["distance"].get<float>());
+    Ran(device, device.game->State()["bottle"]["distance"].get<float>());
     Do(device, "frames 30");  // while the screen eases in
     if (Do(device, "click reviveBtn", false)["ok"] != true) return;
     Do(device, "frames 240");  // the ad
@@ -451,7 +463,7 @@ void Month::LoseAndRevive(Device& device) {
     if (state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
     const int revived = static_cast<int>(state["bottle"]["distance"].get<float>());
     const Json further = Do(device, fmt::format("rush {}", revived + _dice.Range(15, 70)));
-    _longestRun = std::max(_longestRun, further.value("distance", 0.0f));
+    Ran(device, further.value("distance", 0.0f));
 }
 
 // The game in the background, and the challenge lives that the time away brings.
@@ -526,7 +538,7 @@ void Month::Look(Device& device) {
     for (const Json& event : events) {
         Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
                 device.name + ": an error was logged: " + event.dump());
-        _longestRun = std::max(_longestRun, Reached(event));
+        Ran(device, Reached(event));
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);
     }
@@ -536,16 +548,33 @@ void Month::Look(Device& device) {
     See(device.stored, device.Stored());
     if (state["overlays"].is_array() && std::ranges::count(state["overlays"], kConflict)) return Answer(device);
     if (state["started"] != true) return;
-    if (state["mode"] == "Endless") _longestRun = std::max(_longestRun, state["bottle"]["distance"].get<float>());
+    if (state["mode"] == "Endless") Ran(device, state["bottle"]["distance"].get<float>());
     Require(state["lives"] >= 0, device.name + ": the endless lives are negative");
     const Json record = RecordOf(device);
     if (!record.is_object()) return;
     Require(record["Gems"] >= 0, device.name + ": the gems are negative");
-    for (const auto& [task, progress] : DistanceTasks(record))
-        Require(progress <=
-                    std::ceil(_longestRun) + (task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength),
-                fmt::format("{}: the task {} counts {} m, and no endless run went beyond {} m", device.name, task,
-                            progress, _longestRun));
+    CheckDistanceTasks(device, record);
+}
+
+float Month::LongestRunSince(double since) const {
+    float longest = 0;
+    for (const auto& [at, metres] : _runs)
+        if (at >= since) longest = std::max(longest, metres);
+    return longest;
+}
+
+// A task keeps the longest run of its day or its week, which ends at the copy's deadline for it.
+void Month::CheckDistanceTasks(Device& device, const Json& record) {
+    for (const auto& [task, progress] : DistanceTasks(record)) {
+        const bool weekly = task.ends_with("Weekly");
+        const double end = SecondsOf(record.value(weekly ? "TargetWeeklyTime" : "TargetDailyTime", ""));
+        const double since = end - (weekly ? 7 : 1) * 86'400.0 - kClockSlack;
+        const float longest = LongestRunSince(since);
+        const int slack = task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength;
+        Require(progress <= std::ceil(longest) + slack,
+                fmt::format("{}: the task {} counts {} m, and no endless run since {} went beyond {} m", device.name,
+                            task, progress, DateTime::FromUnixMilliseconds(int64_t(since * 1000)).ToString(), longest));
+    }
 }
 
 Json Month::RecordOf(Device& device) {

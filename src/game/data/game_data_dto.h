@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,7 @@ struct GameDataDto {
     static GameDataDto FromJson(std::string_view text);
 
     // Distinct unlocked skins, not counting the default one.
+    std::set<EBottleType> GetUnlockedBottles() const;
     int GetUnlockedBottlesCount() const;
     int GetCompletedClassicLevelsCount() const;
     int GetCompletedTowerJumpLevelsCount() const;

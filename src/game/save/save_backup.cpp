@@ -1,40 +1,18 @@
 #include "game/save/save_backup.h"
 
-#include <fmt/format.h>
-
-#include <vector>
-
 #include "engine/core/log.h"
-#include "game/data/record_json.h"
-#include "platform/preferences.h"
+#include "platform/set_aside.h"
 
 namespace game {
-namespace {
 
-std::string AsStorableText(const std::string& bytes) {
-    if (record_json::IsUtf8(bytes)) return bytes;
-    const std::vector<unsigned char> values(bytes.begin(), bytes.end());
-    return fmt::format("hex:{:02x}", fmt::join(values, ""));
-}
-
-std::string BackupKey(const platform::IPreferences& preferences, std::string_view source, const std::string& text) {
-    for (int number = 1;; ++number) {
-        std::string key = fmt::format("{}.unreadable.{}", source, number);
-        if (!preferences.HasKey(key) || preferences.GetString(key) == text) return key;
-    }
-}
-
-}  // namespace
-
-bool BackUpUnreadableSave(platform::IPreferences& preferences, std::string_view source, const std::string& text,
+bool BackUpUnreadableSave(platform::ISetAside& setAside, std::string_view source, const std::string& text,
                           std::string_view reason) {
-    const std::string storable = AsStorableText(text);
-    const std::string key = BackupKey(preferences, source, storable);
+    const platform::ISetAside::Kept kept = setAside.Keep(source, text);
     // The cloud copy is read again before every upload, and one damage is reported once.
-    if (preferences.HasKey(key)) return preferences.Save();
-    Log::Error("[SaveLoad] The saved game \"{}\" cannot be read ({}); it is kept under \"{}\"", source, reason, key);
-    preferences.SetString(key, storable);
-    return preferences.Save();
+    if (kept.onDisk && kept.isNew)
+        engine::Log::Error("[SaveLoad] The saved game \"{}\" cannot be read ({}); it is kept as \"{}\"", source, reason,
+                           kept.name);
+    return kept.onDisk;
 }
 
 }  // namespace game

@@ -45,8 +45,8 @@ bool IsWithinReach(std::string_view name) {
     });
 }
 
-// monkey FRAMES [OVERLAY]: stops early where that overlay shows, and leaves it to the caller.
-const Command monkey("monkey", [](Session& session, Arguments& arguments) -> Json {
+// Stops early where the overlay shows, and leaves it to the caller.
+const Command monkey("monkey", "FRAMES [OVERLAY]", [](Session& session, Arguments& arguments) -> Json {
     const int frames = arguments.Count();
     const std::string leave = arguments.IsEmpty() ? "" : arguments.Word();
     arguments.End();

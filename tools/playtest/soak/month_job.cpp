@@ -202,10 +202,7 @@ private:
     void CheckLog(Device& device);
     Json Cloud() const { return ReadJson(_folder / "cloud" / "local" / game::CloudSaveLoadService::kSaveFileName); }
     Json RecordOf(Device& device);
-    void Ran(const Device& device, float metres) {
-        if (metres > 0) _runs.emplace_back(device.clock, metres);
-    }
-    float LongestRunSince(double since) const;
+    void Ran(float metres) { _longestRun = std::max(_longestRun, metres); }
     void CheckDistanceTasks(Device& device, const Json& record);
     bool IsAlone() const { return !_devices[0].game || !_devices[1].game; }
 
@@ -218,8 +215,8 @@ private:
     double _end = 0;
     std::ofstream _journal;  // what happened when, to read after a failure
     Holder _cloud{"cloud"};
-    std::vector<std::pair<double, float>> _runs;  // the month's endless runs: when, and how many metres
-    bool _spending = false;                       // a session that spends challenge lives
+    float _longestRun = 0;   // metres of an endless run that the soak played, the most that a distance task may count
+    bool _spending = false;  // a session that spends challenge lives
     Figures _figures;
 };
 
@@ -379,7 +376,7 @@ Json Month::Do(Device& device, const std::string& line, bool required) {
 void Month::GoHome(Device& device) {
     for (int answered = 0;; ++answered) {
         const Json home = Do(device, "home");
-        Ran(device, home["reached"].get<float>());
+        Ran(home["reached"].get<float>());
         if (home["menu"] == true) return;
         Require(answered < 3 && home["asked"] == true, device.name + ": no clicks lead back to the main menu");
         Look(device);
@@ -406,7 +403,7 @@ void Month::Run(Device& device) {
     if (endless && !tutorial && _dice.Value() < 0.8f) return LoseAndRevive(device);
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
     const Json run = Do(device, endless ? fmt::format("rush {}", to) : "rush");
-    if (endless) Ran(device, run.value("distance", 0.0f));
+    if (endless) Ran(run.value("distance", 0.0f));
 }
 
 // From the main menu, as a player starts each mode; a mode that is still locked refuses its click. A challenge costs a
@@ -441,7 +438,7 @@ void Month::SpendLives(Device& device) {
 void Month::LoseAndRevive(Device& device) {
     const float from = device.game->State()["bottle"]["distance"].get<float>();
     const Json run = Do(device, fmt::format("rush {}", static_cast<int>(from) + _dice.Range(25, 70)));
-    Ran(device, run.value("distance", 0.0f));
+    Ran(run.value("distance", 0.0f));
     for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
         if (taps == 60 || device.game->State()["mode"] != "Endless") return;
         Do(device, "tap 900 400");
@@ -453,7 +450,7 @@ void Month::LoseAndRevive(Device& device) {
             return;
         else
             Do(device, "frames 10");
-    Ran(device, device.game->State()["bottle"]["distance"].get<float>());
+    Ran(device.game->State()["bottle"]["distance"].get<float>());
     Do(device, "frames 30");  // while the screen eases in
     if (Do(device, "click reviveBtn", false)["ok"] != true) return;
     Do(device, "frames 240");  // the ad
@@ -463,7 +460,7 @@ void Month::LoseAndRevive(Device& device) {
     if (state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
     const int revived = static_cast<int>(state["bottle"]["distance"].get<float>());
     const Json further = Do(device, fmt::format("rush {}", revived + _dice.Range(15, 70)));
-    Ran(device, further.value("distance", 0.0f));
+    Ran(further.value("distance", 0.0f));
 }
 
 // The game in the background, and the challenge lives that the time away brings.
@@ -538,7 +535,7 @@ void Month::Look(Device& device) {
     for (const Json& event : events) {
         Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
                 device.name + ": an error was logged: " + event.dump());
-        Ran(device, Reached(event));
+        Ran(Reached(event));
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);
     }
@@ -548,7 +545,7 @@ void Month::Look(Device& device) {
     See(device.stored, device.Stored());
     if (state["overlays"].is_array() && std::ranges::count(state["overlays"], kConflict)) return Answer(device);
     if (state["started"] != true) return;
-    if (state["mode"] == "Endless") Ran(device, state["bottle"]["distance"].get<float>());
+    if (state["mode"] == "Endless") Ran(state["bottle"]["distance"].get<float>());
     Require(state["lives"] >= 0, device.name + ": the endless lives are negative");
     const Json record = RecordOf(device);
     if (!record.is_object()) return;
@@ -556,24 +553,13 @@ void Month::Look(Device& device) {
     CheckDistanceTasks(device, record);
 }
 
-float Month::LongestRunSince(double since) const {
-    float longest = 0;
-    for (const auto& [at, metres] : _runs)
-        if (at >= since) longest = std::max(longest, metres);
-    return longest;
-}
-
-// A task keeps the longest run of its day or its week, which ends at the copy's deadline for it.
+// A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted.
 void Month::CheckDistanceTasks(Device& device, const Json& record) {
     for (const auto& [task, progress] : DistanceTasks(record)) {
-        const bool weekly = task.ends_with("Weekly");
-        const double end = SecondsOf(record.value(weekly ? "TargetWeeklyTime" : "TargetDailyTime", ""));
-        const double since = end - (weekly ? 7 : 1) * 86'400.0 - kClockSlack;
-        const float longest = LongestRunSince(since);
         const int slack = task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength;
-        Require(progress <= std::ceil(longest) + slack,
-                fmt::format("{}: the task {} counts {} m, and no endless run since {} went beyond {} m", device.name,
-                            task, progress, DateTime::FromUnixMilliseconds(int64_t(since * 1000)).ToString(), longest));
+        Require(progress <= std::ceil(_longestRun) + slack,
+                fmt::format("{}: the task {} counts {} m, and no endless run of the month went beyond {} m",
+                            device.name, task, progress, _longestRun));
     }
 }
 

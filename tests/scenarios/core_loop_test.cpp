@@ -527,7 +527,7 @@ TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
     player.Wait(1);
     LoseRun(player);
     player.WaitUntil([&] { return player.Sees("btnReward"); });
-    player.Wait(0.2);  // long enough to see it
+    player.Wait(0.55);  // the card takes no tap sooner
     const Json controls = player.Do("ui")["controls"];
     const auto button = std::ranges::find_if(controls, [](const Json& each) { return each["name"] == "btnReward"; });
     ASSERT_NE(button, controls.end());

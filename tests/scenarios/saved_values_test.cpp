@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "playtest/records/tour.h"
 #include "support/player.h"
 
@@ -8,6 +11,9 @@ using support::ProcessPlayer;
 using support::TemporaryFolder;
 
 constexpr const char* kSaveKey = "GameDataService.GameDataDto_save_v001";
+
+// The week's leaderboard and the day's tasks of PlayerWellOn are still under way then.
+const std::vector<std::string> kMonday{"--now", "2027-03-01T09:00:00Z"};
 
 // A data folder that holds this record, as another version or a hand might have left it.
 void Store(const TemporaryFolder& folder, const Json& record) {
@@ -36,6 +42,90 @@ TEST(SavedValues, AWorldCountOutOfRangeStillStartsAndPlaysEveryOpenMode) {
             player.Try("autoplay 5");  // the first kick may have ended it
         }
     }
+}
+
+// A player well on: what the game must not lose for one member that it cannot read.
+Json PlayerWellOn() {
+    return Json::parse(R"({"Gems": 500, "LeaderboardNickname": "Ada", "EndlessModeRecord": 260.0,
+        "EndlessModeRecordEver": 260.0, "EndlessModePlayed": true, "CurrentProgress": {"House": 3},
+        "UnlockedGameMods": [0, 1, 2], "TargetDailyTime": "2027-03-02T00:00:00Z",
+        "TargetWeeklyLeaderboardTime": "2027-03-05T12:00:00Z", "Metadata": {"SaveVersion": 40},
+        "BottlesStates": [{"bottleType": 0, "isUnlocked": true}, {"bottleType": 3, "isUnlocked": true}]})");
+}
+
+std::vector<std::string> LoggedErrors(playtest::Player& player) {
+    std::vector<std::string> errors;
+    for (const Json& event : player.Do("events")["events"])
+        if (event["sink"] == "error") errors.push_back(event["name"]);
+    return errors;
+}
+
+// Each damage costs that member alone, which keeps its default; the text as it was is kept aside.
+TEST(SavedValues, AMemberThatCannotBeReadCostsThatMemberAlone) {
+    const struct {
+        const char* damage;
+        const char* lost;   // a member that is back at its default
+        Json defaultValue;  // null where the game fills it in at the start
+    } cases[] = {
+        {R"({"Gems": null})", "Gems", 0},
+        {R"({"Gems": "many"})", "Gems", 0},
+        {R"({"TargetDailyTime": "garbage"})", "TargetDailyTime", nullptr},
+        {R"({"CurrentProgress": []})", "CurrentProgress", nullptr},
+        {R"({"UnlockedGameMods": [0, "tower"]})", "UnlockedGameMods", nullptr},
+        {R"({"EndlessModeRecord": {}})", "EndlessModeRecord", 0.0},
+    };
+    for (const auto& c : cases) {
+        const TemporaryFolder folder;
+        Json record = PlayerWellOn();
+        record.update(Json::parse(c.damage));
+        Store(folder, record);
+        {
+            ProcessPlayer player(folder.Path(), kMonday);
+            player.ReachMenu();
+            Json read = player.Record();
+            for (const char* kept : {"Gems", "LeaderboardNickname", "EndlessModeRecord", "UnlockedGameMods"}) {
+                if (kept == std::string_view(c.lost)) continue;
+                EXPECT_EQ(read[kept], PlayerWellOn()[kept]) << c.damage;
+            }
+            if (!c.defaultValue.is_null()) {
+                EXPECT_EQ(read[c.lost], c.defaultValue) << c.damage;
+            }
+            EXPECT_EQ(read["BottlesStates"][3]["isUnlocked"], true) << c.damage;
+            EXPECT_EQ(LoggedErrors(player), std::vector<std::string>{}) << c.damage;
+        }
+        const Json preferences = Json::parse(folder.Read("preferences.json"));
+        EXPECT_EQ(preferences.value(std::string(kSaveKey) + ".unreadable.1", ""), record.dump()) << c.damage;
+    }
+}
+
+// A world that this version does not know, as a later one would add, is left out; the rest of the map is read.
+TEST(SavedValues, AnUnknownWorldIsLeftOutOfTheProgress) {
+    const TemporaryFolder folder;
+    Json record = PlayerWellOn();
+    record["CurrentProgress"] = {{"House", 3}, {"Moon", 1}};
+    Store(folder, record);
+    ProcessPlayer player(folder.Path(), kMonday);
+    player.ReachMenu();
+    const Json read = player.Record();
+    EXPECT_EQ(read["CurrentProgress"]["House"], 3);
+    EXPECT_FALSE(read["CurrentProgress"].contains("Moon"));
+    EXPECT_EQ(read["Gems"], 500);
+}
+
+// A cloud copy with one bad member is still the player's progress: it is played, not uploaded over.
+TEST(SavedValues, ACloudCopyWithOneBadMemberIsPlayed) {
+    const TemporaryFolder cloud, device;
+    Json record = PlayerWellOn();
+    record["Metadata"] = {{"SaveVersion", 30}, {"BaseVersion", 30}, {"LastSavedTimeMs", 1'800'000'000'000}};
+    record["Gems"] = nullptr;
+    std::filesystem::create_directories(cloud.Path() / "local");
+    std::ofstream(cloud.Path() / "local" / "Skyvault_Save") << record.dump();
+    const Json services = {{"account", {{"signIn", "auto"}}}, {"cloud", {{"folder", cloud.Path().string()}}}};
+    device.Write("services.json", services.dump());
+    ProcessPlayer player(device.Path(), kMonday);
+    player.ReachMenu();
+    EXPECT_EQ(player.Record()["LeaderboardNickname"], "Ada");
+    EXPECT_EQ(player.Record()["EndlessModeRecord"], 260.0);
 }
 
 }  // namespace

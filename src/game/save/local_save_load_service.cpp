@@ -14,7 +14,10 @@ std::optional<GameDataDto> LocalSaveLoadService::Load() {
     const std::string text = _preferences.GetString(GetSaveKey());
     if (text.empty()) return std::nullopt;
     try {
-        return GameDataDto::FromJson(text);
+        std::vector<std::string> leftOut;
+        GameDataDto record = GameDataDto::FromJson(text, leftOut);
+        if (!leftOut.empty()) BackUpPartlyReadSave(_preferences, GetSaveKey(), text, leftOut);
+        return record;
     } catch (const RecordError& error) {
         // Should this flush fail, the backup still reaches the disk with the save that replaces the text.
         BackUpUnreadableSave(_preferences, GetSaveKey(), text, error.what());

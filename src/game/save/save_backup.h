@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class IPreferences;
@@ -14,5 +15,9 @@ namespace game {
 // replaced, and the same text is kept and reported once. False when the backup has not reached the disk.
 bool BackUpUnreadableSave(platform::IPreferences& preferences, std::string_view source, const std::string& text,
                           std::string_view reason);
+// The same for a saved game that was read in part: each member that was left out is named in a warning, as the game
+// goes on with the rest of it.
+bool BackUpPartlyReadSave(platform::IPreferences& preferences, std::string_view source, const std::string& text,
+                          const std::vector<std::string>& leftOut);
 
 }  // namespace game

@@ -11,6 +11,7 @@ using Pointer = Json::json_pointer;
 
 constexpr int kLargest = std::numeric_limits<int>::max();
 constexpr int kUnknownId = 9999;  // no level, tower, challenge, skin, mode or chest has it
+constexpr size_t kEntriesTriedEach = 8;
 
 class Table {
 public:
@@ -109,7 +110,11 @@ private:
             unknown[key] = sample;
             Add(at, "unknown key", unknown);
         }
-        if (!map.empty()) Member(at / map.begin().key(), sample);
+        // Each entry of a small map, as the worlds of the progress; of a large one, the first stands for all.
+        for (const auto& [key, value] : map.items()) {
+            Member(at / key, value);
+            if (map.size() > kEntriesTriedEach) break;
+        }
     }
 
     const Json& _fresh;

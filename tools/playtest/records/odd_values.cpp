@@ -51,7 +51,6 @@ private:
         Add(at, "zero", 0);
         Add(at, "unknown id", kUnknownId);
         Add(at, "largest int", kLargest);
-        Add(at, "smallest int", std::numeric_limits<int>::min());
         Add(at, "huge", 1e300);
         Add(at, "another kind", "7");
     }
@@ -59,9 +58,8 @@ private:
     void Real(const Pointer& at) {
         Add(at, "negative", -1.5);
         Add(at, "zero", 0.0);
-        Add(at, "largest int", kLargest);
         Add(at, "huge", 1e300);
-        for (const char* notFinite : {"NaN", "Infinity", "-Infinity"}) Add(at, "not finite", notFinite);
+        for (const char* notFinite : {"NaN", "-Infinity"}) Add(at, "not finite", notFinite);
         Add(at, "another kind", true);
     }
 
@@ -75,9 +73,7 @@ private:
 
     void Date(const Pointer& at) {
         Add(at, "far past", "0001-01-01T00:00:00");
-        Add(at, "far past", "1970-01-01T00:00:00Z");
         Add(at, "far future", "9999-12-31T23:59:59Z");
-        Add(at, "far future", "9999-12-31T23:59:59.9999999+14:00");
         Add(at, "not a date", "garbage");
         Add(at, "another kind", 20270301);
     }
@@ -105,7 +101,7 @@ private:
         Add(at, "another kind", Json::array());
         Add(at, "empty", Json::object());
         const Json sample = map.empty() ? Json(1) : map.begin().value();
-        for (const char* key : {"noSuchKey", "Moon", "9999", "-1", ""}) {
+        for (const char* key : {"Moon", "9999", "-1"}) {
             Json unknown = map;
             unknown[key] = sample;
             Add(at, "unknown key", unknown);

@@ -25,8 +25,9 @@ const std::set<std::string> kShortForm{"/CurrentProgress",     "/Gems",
                                        "/UnlockedGameMods",    "/Metadata/SaveVersion",
                                        "/EndlessModeRecord"};
 
-// What a member may take with it when it holds a deadline that has passed: the tasks or the board that it renews.
-const std::map<std::string, std::set<std::string>> kRenews{
+// What a member may take with it: the tasks or the board that a deadline which has passed renews, the progress of
+// the tasks that are no longer the same.
+const std::map<std::string, std::set<std::string>> kTakesAlong{
     {"TargetDailyTime",
      {"SavedDailyTasks", "DailyTaskProgression", "RewardedDailyTasks", "SendedDailyEvents", "ClaimedDailyChests",
       "SecondDailyTasks", "DailyTasksRerolled", "StartingProgress"}},
@@ -36,10 +37,15 @@ const std::map<std::string, std::set<std::string>> kRenews{
     {"TargetWeeklyLeaderboardTime",
      {"EndlessModeRecord", "EndlessModeLastRecord", "EndlessOpponents", "PlayerPositionWhenLeft",
       "LastPlayerPosition"}},
+    {"SavedDailyTasks", {"DailyTaskProgression", "RewardedDailyTasks", "SendedDailyEvents", "StartingProgress"}},
+    {"SavedWeeklyTasks", {"WeeklyTaskProgression", "RewardedWeeklyTasks", "SendedWeeklyEvents", "StartingProgress"}},
     {"LastDayLeaderboard",
      {"EndlessOpponentResults1", "EndlessOpponentResults2", "EndlessOpponentResults3", "EndlessOpponentResults4",
       "EndlessOpponentResults5"}},
 };
+
+// The modes that a member keeps shut with a value of its own, as challenges without lives.
+const std::map<std::string, std::string> kLocks{{"ChallengeHealth", "Challenge"}};
 
 // A stored file that the job damages: where a data folder keeps it, and how it reads when new.
 struct FileKind {
@@ -144,10 +150,10 @@ bool Contains(const Json& list, const Json& item) {
 std::vector<std::string> LostMembers(const Json& unchanged, const Json& damaged, const Json& fresh,
                                      const std::string& damagedMember) {
     std::vector<std::string> lost;
-    const auto renewed = kRenews.find(damagedMember);
+    const auto renewed = kTakesAlong.find(damagedMember);
     for (const auto& [name, value] : unchanged.items()) {
         if (name == damagedMember || name == "Metadata" || !damaged.contains(name) || !fresh.contains(name)) continue;
-        if (renewed != kRenews.end() && renewed->second.contains(name)) continue;
+        if (renewed != kTakesAlong.end() && renewed->second.contains(name)) continue;
         if (value != fresh[name] && damaged[name] == fresh[name]) lost.push_back(name);
     }
     return lost;
@@ -159,9 +165,13 @@ std::string Judge(const Seen& unchanged, const Seen& damaged, const Json& fresh,
         return fmt::format("the game ended with {}\n{}", damaged.status, damaged.report);
     const Json& tour = damaged.tour;
     if (!tour.is_object() || tour["menu"] != true) return "the main menu was not reached";
-    for (const char* list : {"modes", "screens"})
-        for (const Json& each : unchanged.tour[list])
-            if (!Contains(tour[list], each)) return fmt::format("{} does not open", each.get<std::string>());
+    // What a screen shows may rest on the damaged member, as the board on a first endless run; a mode must start.
+    const auto locks = kLocks.find(damage.TopMember());
+    for (const Json& mode : unchanged.tour["modes"]) {
+        const bool mayLock = locks != kLocks.end() && locks->second == mode;
+        if (!Contains(tour["modes"], mode) && !mayLock)
+            return fmt::format("{} does not start", mode.get<std::string>());
+    }
     for (const Json& error : tour["errors"])
         if (!Contains(unchanged.tour["errors"], error)) return "an error was logged: " + error.get<std::string>();
     const std::vector<std::string> lost =

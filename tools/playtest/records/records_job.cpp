@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -116,9 +117,9 @@ std::string ReportIn(const fs::path& log) {
     return report;
 }
 
-// Runs each folder's start, so many at a time.
-std::vector<Seen> RunAll(const std::vector<fs::path>& folders, const std::string& now, int jobs) {
-    std::vector<Seen> seen(folders.size());
+// Runs each folder's start, so many at a time, and hands on what each saw as soon as it has ended.
+void RunAll(const std::vector<fs::path>& folders, const std::string& now, int jobs,
+            const std::function<void(size_t, const Seen&)>& ended) {
     std::map<pid_t, size_t> running;
     std::vector<Start> starts;
     starts.reserve(folders.size());
@@ -129,18 +130,53 @@ std::vector<Seen> RunAll(const std::vector<fs::path>& folders, const std::string
             continue;
         }
         int status = 0;
-        const pid_t ended = waitpid(-1, &status, 0);
-        if (ended < 0) throw std::system_error(errno, std::generic_category(), "waitpid");
-        const size_t i = running.extract(ended).mapped();
-        seen[i].status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        const pid_t process = waitpid(-1, &status, 0);
+        if (process < 0) throw std::system_error(errno, std::generic_category(), "waitpid");
+        const size_t i = running.extract(process).mapped();
+        Seen seen;
+        seen.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         std::ifstream out(starts[i].Out());
         std::string line;
         std::getline(out, line);
-        seen[i].tour = Json::parse(line, nullptr, false);
-        seen[i].report = ReportIn(starts[i].Log());
+        seen.tour = Json::parse(line, nullptr, false);
+        seen.report = ReportIn(starts[i].Log());
+        ended(i, seen);
     }
-    return seen;
 }
+
+// Counts what the cases tried, and says so now and then, as a long run may be cut short.
+class Tally {
+public:
+    Tally(std::string name, size_t cases) : _name(std::move(name)), _cases(cases) {}
+
+    void Count(const Damage& damage, const std::string& failure, size_t number) {
+        _members.insert(damage.member);
+        _values.insert(damage.value.dump());
+        ++_done;
+        if (!failure.empty()) {
+            ++_failed;
+            std::cout << fmt::format("FAILED {} case-{}: {} {} {}: {}\n", _name, number, damage.member, damage.kind,
+                                     damage.value.dump().substr(0, 80), failure);
+        }
+        if (_done % kCasesBetweenTallies == 0 || _done == _cases) Say();
+    }
+    bool Failed() const { return _failed > 0; }
+
+private:
+    static constexpr size_t kCasesBetweenTallies = 100;
+
+    void Say() const {
+        std::cout << fmt::format("records {}: {} of {} cases, {} members, {} values, {} failed", _name, _done, _cases,
+                                 _members.size(), _values.size(), _failed)
+                  << std::endl;
+    }
+
+    std::string _name;
+    size_t _cases;
+    size_t _done = 0;
+    int _failed = 0;
+    std::set<std::string> _members, _values;
+};
 
 bool Contains(const Json& list, const Json& item) {
     return std::ranges::find(list, item) != list.end();
@@ -220,32 +256,26 @@ const Job records("records", [](const app::LaunchOptions& options, Arguments& ar
         });
 
     const fs::path work = options.dataFolder / name;
-    std::vector<fs::path> folders{Prepare(work / "unchanged", kind, base, base[kind.name])};
-    for (size_t i = 0; i < damages.size(); ++i)
-        folders.push_back(Prepare(work / fmt::format("case-{}", i), kind, base, damages[i].ApplyTo(base[kind.name])));
-    const std::vector<Seen> seen = RunAll(folders, base.value("now", "2027-03-01T09:00:00Z"), Jobs());
-
-    const std::string unchangedFails = Judge(seen[0], seen[0], kind.fresh, {});
-    if (!unchangedFails.empty()) {
-        std::cout << fmt::format("FAILED {} unchanged: {}\n", name, unchangedFails);
+    const std::string now = base.value("now", kBaseRecordsNow);
+    Seen unchanged;
+    RunAll({Prepare(work / "unchanged", kind, base, base[kind.name])}, now, 1,
+           [&](size_t, const Seen& seen) { unchanged = seen; });
+    if (const std::string failure = Judge(unchanged, unchanged, kind.fresh, {}); !failure.empty()) {
+        std::cout << fmt::format("FAILED {} unchanged: {}\n", name, failure);
         return 1;
     }
-    std::cout << fmt::format("records {}: unchanged, it plays {} and opens {}\n", name, seen[0].tour["modes"].dump(),
-                             seen[0].tour["screens"].dump());
-    std::set<std::string> members, values;
-    int failed = 0;
-    for (size_t i = 0; i < damages.size(); ++i) {
-        members.insert(damages[i].member);
-        values.insert(damages[i].value.dump());
-        const std::string failure = Judge(seen[0], seen[i + 1], kind.fresh, damages[i]);
-        if (failure.empty()) continue;
-        ++failed;
-        std::cout << fmt::format("FAILED {} case-{}: {} {} {}: {}\n", name, i, damages[i].member, damages[i].kind,
-                                 damages[i].value.dump().substr(0, 80), failure);
-    }
-    std::cout << fmt::format("records {}: {} cases, {} members, {} values, {} failed\n", name, damages.size(),
-                             members.size(), values.size(), failed);
-    return failed == 0 ? 0 : 1;
+    std::cout << fmt::format("records {}: unchanged, it plays {} and opens {}", name, unchanged.tour["modes"].dump(),
+                             unchanged.tour["screens"].dump())
+              << std::endl;
+
+    std::vector<fs::path> folders;
+    for (size_t i = 0; i < damages.size(); ++i)
+        folders.push_back(Prepare(work / fmt::format("case-{}", i), kind, base, damages[i].ApplyTo(base[kind.name])));
+    Tally tally(name, damages.size());
+    RunAll(folders, now, Jobs(), [&](size_t i, const Seen& seen) {
+        tally.Count(damages[i], Judge(unchanged, seen, kind.fresh, damages[i]), i);
+    });
+    return tally.Failed() ? 1 : 0;
 });
 
 }  // namespace

@@ -46,18 +46,38 @@ TaskOf<std::optional<HttpResponse>> Fetch(platform::IHttpClient* http, std::stri
     co_return request->Response();
 }
 
+// A server's bytes may hold terminal commands, a NUL that ends the line, or text in no encoding at all: the log gets
+// printable ASCII, line breaks as blanks and every other byte as \xNN, with a backslash doubled so that no text of the
+// server's reads as such an escape.
+void AppendPrintable(std::string& line, char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\r' || c == '\n')
+        line += ' ';
+    else if (c == '\\')
+        line += "\\\\";
+    else if (byte >= ' ' && byte <= '~')
+        line += c;
+    else
+        line += fmt::format("\\x{:02x}", byte);
+}
+
 std::optional<std::string> AsCountryCode(std::string_view text) {
     const std::string code = ToLowerAscii(Trim(text));
     const bool isValid = code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'a' && c <= 'z'; });
     return isValid ? std::optional(code) : std::nullopt;
 }
 
-// Whatever else answers in the server's place, such as a portal's web page, gives no codes.
+// None unless every entry is a code, blanks around it aside: a list of which some entries did not come through, or
+// whatever else answers in the server's place, such as a portal's web page, would leave out countries that ask. An
+// entry of blanks alone, as a trailing comma leaves, is no entry.
 std::vector<std::string> ReadCountryCodes(std::string_view text) {
     std::vector<std::string> codes;
-    if (text.find('<') != std::string_view::npos) return codes;
-    for (const std::string& entry : Split(text, ','))
-        if (const std::optional<std::string> code = AsCountryCode(entry)) codes.push_back(*code);
+    for (const std::string& entry : Split(text, ',')) {
+        if (Trim(entry).empty()) continue;
+        const std::optional<std::string> code = AsCountryCode(entry);
+        if (!code) return {};
+        codes.push_back(*code);
+    }
     return codes;
 }
 
@@ -114,9 +134,8 @@ void RegionCode::ClearCache() {
 
 std::string RegionCode::Preview(std::string_view body) {
     if (body.empty()) return "<empty>";
-    std::string line(body.substr(0, LogBodyPreviewChars));
-    std::ranges::replace_if(
-        line, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::string line;
+    for (const char c : body.substr(0, LogBodyPreviewChars)) AppendPrintable(line, c);
     return body.size() > LogBodyPreviewChars ? line + "..." : line;
 }
 
@@ -139,8 +158,11 @@ TaskOf<bool> CmpCountries::Download() {
         Log("UpdateCountries: manual timeout");
     } else if (!response->success) {
         Log("Failed to download CMP countries list: {}", response->error);
-    } else if (std::vector<std::string> codes = ReadCountryCodes(response->body); codes.empty()) {
+    } else if (Trim(response->body).empty()) {
         LogWarning("Downloaded CMP countries list is empty");
+    } else if (std::vector<std::string> codes = ReadCountryCodes(response->body); codes.empty()) {
+        LogWarning("Downloaded CMP countries list refused, since not every entry is a country code: {}",
+                   RegionCode::Preview(response->body));
     } else {
         _codes = std::move(codes);
         const std::string list = fmt::format("{}", fmt::join(_codes, ","));

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 namespace platform {
+
+// Why a save of the store wrote nothing.
+enum class ESaveProblem {
+    DiskFull,
+    NotWritable,  // a read-only medium, or a folder that the game may not write to
+    DiskFault,
+};
 
 // The device's key-value store. Writes are visible at once and reach the disk with Save, which also runs by itself
 // when the game goes to the background or quits. Reading a key that holds another type gives the fallback.
@@ -25,6 +35,10 @@ public:
     // False when the store could not be written: the failure is logged, the stored copy is as it was, and the
     // changes stay in memory for the next attempt.
     virtual bool Save() = 0;
+
+    // Raised by every Save that had something to write: with nothing once it is on the disk, or with the reason why
+    // it is not.
+    engine::Event<std::optional<ESaveProblem>> Saved;
 };
 
 }  // namespace platform

@@ -168,7 +168,7 @@ TEST_F(ConsentFlow, TheVerdictFollowsTheRegionTheLastAnswerAndTheService) {
 }
 
 TEST_F(ConsentFlow, ABrokenEndpointLeavesTheLastGoodAnswersInUse) {
-    Run(From("JP"), Says(" us, JP ,japan\n"));
+    Run(From("JP"), Says(" us, JP ,\n"));
     EXPECT_EQ(preferences.GetString("CMP_CountryCodes"), "us,jp");
     const std::function<void(int)> broken[] = {StallUntilHungUp, Answering(Reply("500 Oops", "de")), Says(" "),
                                                Says("{}"), Says("<html>Log in, or, go</html>")};

@@ -113,6 +113,16 @@ TEST_F(Preferences, LoseNothingWhicheverWriteSyncOrRenameFails) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.torn-1"));
 }
 
+TEST(Disk, AppendsWholeOrNotAtAll) {
+    support::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "events.jsonl";
+    FailingDisk disk;
+    disk.Append(file, "a whole line\n");
+    disk.failingCall = disk.calls + 2;  // after two short writes of the next line
+    EXPECT_THROW(disk.Append(file, std::string(100, 'x') + '\n'), std::system_error);
+    EXPECT_EQ(folder.Read("events.jsonl"), "a whole line\n");
+}
+
 std::string Filler(int number) {
     return std::string(20'000, static_cast<char>('a' + number % 26));
 }
@@ -173,6 +183,27 @@ TEST_F(Preferences, AreNotWrittenByAFork) {
     }
     ::wait(nullptr);
     EXPECT_EQ(Open().GetInt("gems"), 1);
+}
+
+TEST(SetAsideFolder, KeepsTheSameBytesOnceAndOnlyTheNewestFewOfBoundedSize) {
+    support::TemporaryFolder folder;
+    Disk disk;
+    SetAsideFolder setAside(disk, folder.Path() / "unreadable");
+    const ISetAside::Kept first = setAside.Keep("../save", "damaged");
+    EXPECT_TRUE(first.onDisk && first.isNew);
+    EXPECT_FALSE(setAside.Keep("../save", "damaged").isNew);
+    EXPECT_EQ(folder.Read("unreadable/" + first.name), "damaged") << "the name stays inside the folder";
+
+    const std::string large(SetAsideFolder::kMostBytes + 10, 'x');
+    for (int copy = 0; copy < SetAsideFolder::kMostCopies; ++copy) setAside.Keep("save", large + char('a' + copy));
+    std::size_t bytes = 0, copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "unreadable")) {
+        bytes = std::max<std::size_t>(bytes, entry.file_size());
+        ++copies;
+    }
+    EXPECT_EQ(copies, SetAsideFolder::kMostCopies);
+    EXPECT_EQ(bytes, SetAsideFolder::kMostBytes);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "unreadable" / first.name)) << "the oldest went";
 }
 
 using DataFolder = support::ServicesTest;

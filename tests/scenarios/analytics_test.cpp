@@ -217,6 +217,37 @@ TEST(ServiceControllers, ApplyARemoteConfigurationThatComesAfterTheStartUpHasGon
     EXPECT_EQ(IAdsController::Instance->AdDelay(), 40);
 }
 
+// Remote unlock lists of the example's services, with one key taken out; each list is read whole and then replaced.
+TEST(ServiceControllers, ReplaceEachRemoteUnlockListOnlyWhenItReadsWhole) {
+    using Ints = std::vector<int>;
+    const struct {
+        const char* missing;
+        Ints distances, ids;
+    } cases[] = {
+        {"hard_challenge_3_unlock_id", {11, 22, 33, 44}, {2, 3, 4, 7}},
+        {"normal_challenge_2_unlock_distance", {50, 100, 200, 250}, {2, 3, 4, 7}},
+        {"app_open_ad_delay", {11, 22, 33, 44}, {6, 5, 4, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        const support::TemporaryFolder folder;
+        Json services = Json::parse(
+            std::ifstream(Assets::FindFile("settings/ads.json")->parent_path() / "../../docs/services.example.json"));
+        Json& remote = services["remoteConfig"];
+        for (int n = 1; n <= 4; ++n) {
+            remote[fmt::format("normal_challenge_{}_unlock_distance", n)] = 11 * n;
+            remote[fmt::format("hard_challenge_{}_unlock_id", n)] = 7 - n;
+        }
+        remote.erase(c.missing);
+        folder.Write("services.json", services.dump());
+        LocalPlayer player({.dataFolder = folder.Path()});
+        player.ReachMenu();
+        EXPECT_EQ(player.Record()["NormalChallengesUnlockDistance"].get<Ints>(), c.distances);
+        EXPECT_EQ(player.Record()["HardChallengesUnlockIds"].get<Ints>(), c.ids);
+        EXPECT_THAT(player.errors.Take(), ElementsAre(HasSubstr(c.missing)));
+    }
+}
+
 // A first start with every remote value, on an analytics service that finds what it depends on there or missing.
 class AnalyticsDependencies : public testing::TestWithParam<bool> {
 protected:

@@ -4,11 +4,16 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "game/data/i_endless_mode.h"
+#include "game/data/i_game_data_service.h"
+#include "game/data/i_game_modes_service.h"
+#include "game/data/i_leaderboard_service.h"
 #include "game/ui/framework/base_popup.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_root.h"
 #include "game/ui/leaderboard/leaderboard_ui.h"
 #include "game/ui/popups/rate_pop_up_android.h"
+#include "support/on_screen.h"
 #include "support/player.h"
 
 namespace game {
@@ -449,6 +454,38 @@ TEST_P(SaveConflictScenario, TheChosenSavePlaysOnInAReloadedScene) {
 
 INSTANTIATE_TEST_SUITE_P(, SaveConflictScenario, testing::Bool(),
                          [](const auto& choice) { return choice.param ? "Cloud" : "Local"; });
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A leader's chasers: the second place is drawn to the player's heels and the last three gain a little, and the board
+// that opens shows them in order all the same.
+TEST(BoardScenario, ALeaderSeesTheChasersInOrder) {
+    LocalPlayer player;
+    player.ReachMenu();
+    SetARecord(player);
+    Back(player);
+    IGameDataService& data = player.Get<IGameDataService>();
+    data.LeaderboardService().SetPlayerNickname("Me");
+    data.EndlessMode().SetEndlessModeRecordEver(100);
+    data.EndlessMode().SetEndlessModeRecord(100);
+    std::map<std::string, float>& opponents = data.EndlessMode().EndlessOpponents();
+    opponents.clear();
+    // With the player first these are the places 2 to 11.
+    const float distances[] = {99.5f, 99.2f, 80, 70, 65, 59.99f, 59.95f, 59.9f, 59.8f, 50};
+    for (int i = 0; i < std::ssize(distances); ++i) opponents[fmt::format("Rival{}", i)] = distances[i];
+
+    player.Click("leaderboardBtn");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("playerNumberText"), "1.");
+    std::vector<int> shown;
+    for (const std::string& text : support::TextsOf(player, "distanceText")) shown.push_back(std::stoi(text));
+    ASSERT_EQ(shown.size(), 10) << testing::PrintToString(support::TextsOf(player, "distanceText"));
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater())) << testing::PrintToString(shown);
+}
 
 }  // namespace
 }  // namespace game

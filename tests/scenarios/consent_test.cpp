@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "support/on_screen.h"
@@ -12,8 +14,10 @@ using namespace support;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using namespace std::string_literals;
 
 Json Signals(const char* status) {
     return {{"AnalyticsStorage", status}, {"AdStorage", status}, {"AdUserData", status}, {"AdPersonalization", status}};
@@ -90,6 +94,54 @@ TEST(ConsentScenario, APlayerInAListedCountryIsAskedAndCanAskAgainFromTheSetting
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("consentAllBtn"));
     EXPECT_THAT(player.State()["popups"], ElementsAre("SettingsPopup"));
+}
+
+// A player in Germany, where a list that fails to read must not stand in for the shipped one.
+TEST(ConsentScenario, ACountryListWithAnyEntryThatIsNoCodeIsRefusedWhole) {
+    for (const std::string& list : {"\xff\xfe,\xc3\x28,d\xe9,at"s, "at,d\0e"s, "at,\x1b[2J"s, "at, us"s}) {
+        SCOPED_TRACE(Json(list).dump(-1, ' ', true, Json::error_handler_t::replace));
+        const TemporaryFolder folder;
+        const Server geoIp(Answering(Reply("200 OK", R"({"country_code": "de"})")));
+        const Server countries(Answering(Reply("200 OK", list)));
+        folder.Write("services.json",
+                     Json{{"consent", {{"geoIpUrl", geoIp.Url()}, {"countriesUrl", countries.Url()}}}}.dump());
+        ProcessPlayer player(folder.Path());
+        player.Click("_acceptButton");
+        const bool blanksAroundCodes = list == "at, us";
+        if (blanksAroundCodes) {
+            StartUnasked(player);
+        } else {
+            AwaitForm(player);
+            player.Click("consentNoneBtn");
+            player.ReachMenu();
+        }
+        EXPECT_EQ(player.Quit(), 0);
+        const Json stored = Json::parse(std::ifstream(folder.Path() / "preferences.json"));
+        EXPECT_EQ(stored.value("CMP_CountryCodes", ""), blanksAroundCodes ? "at,us" : "");
+    }
+}
+
+// Clear-screen and title sequences, invalid UTF-8 and a NUL, in an answer that is no JSON.
+TEST(ConsentScenario, AServersBytesReachTheLogAsPrintableTextOnly) {
+    const TemporaryFolder folder;
+    const Server geoIp(Answering(Reply("200 OK", "\x1b[2J\x1b]0;owned\x07\xff\xfe<\0>end"s)));
+    folder.Write("services.json", Json{{"consent", {{"geoIpUrl", geoIp.Url()}}}}.dump());
+    const std::filesystem::path log = folder.Path() / "game.log";
+    {
+        playtest::ChildGame player(std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest"),
+                                   folder.Path(), {"--locale", "en-US"}, log);
+        player.Click("_acceptButton");
+        StartUnasked(player);
+        EXPECT_EQ(player.Quit(), 0);
+    }
+    std::stringstream text;
+    text << std::ifstream(log).rdbuf();
+    std::string line;
+    for (std::string each; std::getline(text, each);)
+        if (each.find("bodyPreview=") != std::string::npos) line = each;
+    EXPECT_THAT(line, HasSubstr(R"(bodyPreview=\x1b[2J\x1b]0;owned\x07\xff\xfe<\x00>end)"));
+    EXPECT_TRUE(std::ranges::all_of(line, [](char c) { return c >= ' ' && c <= '~'; })) << line;
+    EXPECT_EQ(text.str().find('\x1b'), std::string::npos);
 }
 
 TEST(ConsentScenario, APlayerElsewhereIsNeverAsked) {

@@ -347,6 +347,20 @@ TEST_F(CoreLoop, TheBackKeyLeavesTheMenuByModeAndDoesNothingInPlay) {
     EXPECT_EQ(State("screen"), "GameModesScreen");
 }
 
+TEST_F(CoreLoop, TheSpaceKeyKicksInPlayAsATapDoes) {
+    const auto inAir = [&] { return State("bottle")["inAir"].get<bool>(); };
+    player.Do("key space");
+    player.Wait(1);
+    EXPECT_FALSE(inAir()) << "the menu's bottle waits for the start";
+    EXPECT_EQ(State("flow"), "MainMenu");
+
+    StartRun(player);
+    player.Wait(0.3);  // past the first kick, which the start makes
+    player.WaitUntil([&] { return !inAir(); });
+    player.Do("key space");
+    EXPECT_TRUE(inAir());
+}
+
 TEST_F(CoreLoop, TheBackKeyUndoesEachStepAwayFromTheMenu) {
     Data().EndlessMode().SetEndlessModeRecord(500);
     Data().EndlessMode().SetEndlessModePlayed(true);
@@ -513,7 +527,7 @@ TEST(ExtraGems, ArePaidOnceForAWatchedAd) {
     player.Wait(1);
     LoseRun(player);
     player.WaitUntil([&] { return player.Sees("btnReward"); });
-    player.Wait(0.2);  // long enough to see it
+    player.Wait(0.55);  // the card takes no tap sooner
     const Json controls = player.Do("ui")["controls"];
     const auto button = std::ranges::find_if(controls, [](const Json& each) { return each["name"] == "btnReward"; });
     ASSERT_NE(button, controls.end());

@@ -75,12 +75,16 @@ TEST_F(EndlessRun, ALostLifeRevivesAtTheCheckpointAndTheLastEndsTheRun) {
     Context().EndlessReviveAction.Subscribe(&reports, [&] { ++revives; });
     Context().SetEndlessLives(2);
     RunTo(16);
+    TakeSounds();
     DropToTheFloor();
     Tap();
     EXPECT_FALSE(Bottle().IsInAir());
     EXPECT_EQ(Context().EndlessLives(), 1);
     RunSeconds(0.75);
     EXPECT_EQ(revives, 1);
+    const std::vector<std::string> sounds = TakeSounds();
+    EXPECT_EQ(std::ranges::count(sounds, "level_lose"), 1);
+    EXPECT_EQ(std::ranges::count(sounds, "SFX_Magic_game"), 2) << "the revive's own, and the bottle's after its wait";
     EXPECT_EQ(Bottle().Position().x, World().Rooms()[2]->SpawnPointPos().x);
     EXPECT_EQ(Flow().CurrentState(), GameManager::State::GamePlay);
 

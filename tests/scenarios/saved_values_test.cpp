@@ -53,6 +53,15 @@ Json PlayerWellOn() {
         "BottlesStates": [{"bottleType": 0, "isUnlocked": true}, {"bottleType": 3, "isUnlocked": true}]})");
 }
 
+// The texts that the game kept aside as it found them.
+std::vector<std::string> KeptAside(const TemporaryFolder& folder) {
+    std::vector<std::string> kept;
+    if (!std::filesystem::exists(folder.Path() / "unreadable")) return kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "unreadable"))
+        kept.push_back(folder.Read("unreadable/" + entry.path().filename().string()));
+    return kept;
+}
+
 std::vector<std::string> LoggedErrors(playtest::Player& player) {
     std::vector<std::string> errors;
     for (const Json& event : player.Do("events")["events"])
@@ -93,8 +102,7 @@ TEST(SavedValues, AMemberThatCannotBeReadCostsThatMemberAlone) {
             EXPECT_EQ(read["BottlesStates"][3]["isUnlocked"], true) << c.damage;
             EXPECT_EQ(LoggedErrors(player), std::vector<std::string>{}) << c.damage;
         }
-        const Json preferences = Json::parse(folder.Read("preferences.json"));
-        EXPECT_EQ(preferences.value(std::string(kSaveKey) + ".unreadable.1", ""), record.dump()) << c.damage;
+        EXPECT_EQ(KeptAside(folder), std::vector<std::string>{record.dump()}) << c.damage;
     }
 }
 

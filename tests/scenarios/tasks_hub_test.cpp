@@ -145,4 +145,36 @@ TEST_F(TasksHubScenario, TheFirstWeekIsExplainedOnceAndHasNoTimerUntilItIsDone) 
     EXPECT_EQ(TextsOf(player, "taskDescriptionText").size(), 6);
 }
 
+// A claimed row drops to the end and the next row rises under the finger: a quick triple tap on the first CLAIM
+// claims that one task, and the SWAP that rises after it starts no ad.
+TEST_F(TasksHubScenario, ARowThatRisesUnderAQuickTapTakesItOnlyOnceSeen) {
+    player.Click("closePopUpBtn");
+    TasksService& tasks = player.Get<TasksService>();
+    for (const TaskData& task : tasks.CurrentDailyTasks()) {
+        if (CountEnabled(player, "completeTaskBtn") >= 2) break;
+        Progress().UpdateDailyTaskProgression(task.ETaskType, 1000);
+        player.Wait(0.1);
+    }
+    player.Wait(1.1);
+    ASSERT_EQ(CountEnabled(player, "completeTaskBtn"), 2);
+    ASSERT_GE(CountEnabled(player, "changeTaskBtn"), 1);
+    std::string place;
+    const Json ui = player.Do("ui");
+    for (const Json& control : ui["controls"])
+        if (place.empty() && control["name"] == "completeTaskBtn")
+            place = fmt::format("{} {}", control["x"].dump(), control["y"].dump());
+
+    for (int tap = 0; tap < 3; ++tap) {
+        player.Do("tap " + place);
+        player.Do("frames 4");
+    }
+    player.Wait(0.5);
+    EXPECT_EQ(Progress().GetRewardedDailyTasksCount(), 1);
+    EXPECT_EQ(player.State()["ad"], nullptr);
+
+    player.Do("tap " + place);
+    player.Wait(0.5);
+    EXPECT_EQ(Progress().GetRewardedDailyTasksCount(), 2) << "a tap on the row that has stood there a while claims it";
+}
+
 }  // namespace

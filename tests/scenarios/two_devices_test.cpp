@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "playtest/outcomes.h"
+#include "playtest/shopping.h"
 #include "support/player.h"
 
 namespace {
@@ -103,6 +106,64 @@ TEST_F(TwoDevices, AChaptersPrizeIsNotGivenUpForTheOtherCopysLevels) {
     const auto onTablet = tablet.Open();
     EXPECT_TRUE(onTablet->Sees("_localSaveView"));
     EXPECT_EQ(tablet.Stored()["RewardedChapters"], Json({1}));
+}
+
+// The tablet, signed in to the same account and never synchronised with it, has the better run ever and more levels,
+// but the phone has this week's record, which the board ranks.
+TEST_F(TwoDevices, TheWeeksRecordIsNotGivenUpForTheOtherCopysBestEver) {
+    phone.Run();
+    phone.PlayOffline(
+        {{"EndlessModeRecord", 200}, {"EndlessModeRecordEver", 200}, {"CurrentProgress", {{"House", 3}}}});
+    phone.Run();
+    Json tablets = phone.Stored();
+    tablets["Metadata"] = {{"OwnerId", tablets["Metadata"]["OwnerId"]}, {"SaveVersion", 3}};
+    tablets.merge_patch(
+        {{"EndlessModeRecord", 0}, {"EndlessModeRecordEver", 300}, {"CurrentProgress", {{"House", 5}}}});
+    tablet.SetPreferences({{kSaveKey, tablets.dump()}});
+
+    const auto onTablet = tablet.Open();
+    EXPECT_TRUE(onTablet->Sees("_localSaveView"));
+    EXPECT_EQ(InCloud()["EndlessModeRecord"], 200);
+}
+
+// Both are open: the phone wins a level, which reaches the cloud, while the tablet watches the shop's gift ad.
+TEST_F(TwoDevices, GemsEarnedWhileTheOtherCopyWonALevelAreNotGivenUpUnasked) {
+    phone.Run();
+    tablet.Run();
+    {
+        const auto onPhone = phone.Open();
+        const auto onTablet = tablet.Open();
+        onPhone->Do("load normal 1");
+        ASSERT_EQ(onPhone->Do("autoplay")["won"], true);
+        onPhone->Wait(3);
+        playtest::OpenShop(*onTablet);
+        onTablet->Click("giftAdsButton");
+        playtest::WatchAd(*onTablet);
+        onTablet->Wait(1);
+        EXPECT_EQ(onPhone->Quit(), 0);
+        EXPECT_EQ(onTablet->Quit(), 0);
+    }
+    const Json gems = tablet.Stored()["Gems"];
+    ASSERT_GT(gems, InCloud()["Gems"]);
+
+    phone.Run();
+    const auto onTablet = tablet.Open();
+    EXPECT_TRUE(onTablet->Sees("_localSaveView"));
+    EXPECT_EQ(tablet.Stored()["Gems"], gems);
+}
+
+// Each has one skin that the other lacks: as many skins, but not the same ones.
+TEST_F(TwoDevices, ASkinIsNotGivenUpForAnotherOne) {
+    phone.Run();
+    tablet.Run();
+    phone.PlayOffline({{"BottlesStates", {{{"bottleType", 1}, {"isUnlocked", true}}}}}, 5);
+    phone.Run();
+    tablet.PlayOffline({{"BottlesStates", {{{"bottleType", 2}, {"isUnlocked", true}}}}});
+
+    const auto onTablet = tablet.Open();
+    EXPECT_TRUE(onTablet->Sees("_localSaveView"));
+    const auto secondSkin = [](const Json& state) { return state["bottleType"] == 2 && state["isUnlocked"] == true; };
+    EXPECT_TRUE(std::ranges::any_of(tablet.Stored()["BottlesStates"], secondSkin));
 }
 
 TEST_F(TwoDevices, AFailedCommitOrReadLosesNothing) {

@@ -32,8 +32,8 @@ protected:
     RecordingOverlays overlays;
     game::GameServicesAuthService auth{services.gameServices};
     game::GameServicesCloudSaveService cloudAdapter{services.gameServices};
-    game::LocalSaveLoadService local{preferences};
-    game::CloudSaveLoadService cloud{cloudAdapter, preferences};
+    game::LocalSaveLoadService local{preferences, services.context.setAside};
+    game::CloudSaveLoadService cloud{cloudAdapter, services.context.setAside};
     game::SaveSyncResolver resolver{auth, overlays};
     game::PlaytimeService playtime;
     game::SaveLoadCoordinator coordinator{local, cloud, resolver, auth, gameData, playtime};

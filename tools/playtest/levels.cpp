@@ -121,7 +121,9 @@ void LoadRoom(Session& session, Arguments& arguments) {
     if (!start.empty()) MoveStart(session, shares.at(start));
 }
 
-const Command load("load", [](Session& session, Arguments& arguments) -> Json {
+constexpr std::string_view kLoadWords = "normal N | tower N | challenge ID | room ID | endless";
+
+const Command load("load", kLoadWords, [](Session& session, Arguments& arguments) -> Json {
     const std::map<std::string, void (*)(Session&, int)> numbered{
         {"normal", LoadNormal}, {"tower", LoadTower}, {"challenge", LoadChallenge}};
     const std::string kind = arguments.Word();

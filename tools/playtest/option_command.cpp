@@ -29,7 +29,7 @@ Json ValueOf(const DebugOption& option) {
     return std::visit([](const auto& held) { return Json(held); }, value);
 }
 
-const Command option("option", [](Session&, Arguments& arguments) -> Json {
+const Command option("option", "NAME [VALUE]", [](Session&, Arguments& arguments) -> Json {
     const DebugOption& chosen = FindOption(arguments.Word());
     if (arguments.IsEmpty())
         chosen.Press();

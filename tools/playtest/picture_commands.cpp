@@ -23,14 +23,13 @@ std::vector<std::string> TemplateNames(Arguments& arguments) {
     return names;
 }
 
-const Command shot("shot", [](Session&, Arguments& arguments) -> Json {
+const Command shot("shot", "FILE.png", [](Session&, Arguments& arguments) -> Json {
     const std::string file = arguments.Rest();
     Shoot().SavePng(file);
     return {};
 });
 
-// preview TEMPLATE FILE.png [front]
-const Command preview("preview", [](Session&, Arguments& arguments) -> Json {
+const Command preview("preview", "TEMPLATE FILE.png [front]", [](Session&, Arguments& arguments) -> Json {
     const engine::Template source(arguments.Word());
     const std::string file = arguments.Word();
     const bool front = !arguments.IsEmpty();
@@ -40,8 +39,7 @@ const Command preview("preview", [](Session&, Arguments& arguments) -> Json {
     return {};
 });
 
-// sheet FILE.png TEMPLATE_OR_FOLDER...
-const Command sheet("sheet", [](Session&, Arguments& arguments) -> Json {
+const Command sheet("sheet", "FILE.png TEMPLATE_OR_FOLDER...", [](Session&, Arguments& arguments) -> Json {
     const std::string file = arguments.Word();
     const std::vector<std::string> names = TemplateNames(arguments);
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(names.size()))));

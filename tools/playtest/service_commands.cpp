@@ -67,17 +67,17 @@ const StateReporter adOnScreen(
     },
     StateReporter::When::Always);
 
-const Command events("events", [](Session&, Arguments& arguments) -> Json {
+const Command events("events", "", [](Session&, Arguments& arguments) -> Json {
     arguments.End();
     return {{"events", Engine::System<EventFeed>().Take()}};
 });
 
-const Command services("services", [](Session&, Arguments& arguments) -> Json {
+const Command services("services", "JSON", [](Session&, Arguments& arguments) -> Json {
     Services().context.settings.Merge(arguments.Rest());
     return {};
 });
 
-const Command background("background", [](Session&, Arguments& arguments) -> Json {
+const Command background("background", "SECONDS", [](Session&, Arguments& arguments) -> Json {
     constexpr double kCentury = 100 * 365 * 86'400.0;
     const double seconds = arguments.Number();
     arguments.End();

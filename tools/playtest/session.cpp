@@ -11,8 +11,13 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 
+struct Listed {
+    Command::Handler handler;
+    std::string_view words;
+};
+
 struct Catalogue {
-    std::map<std::string_view, Command::Handler> commands;
+    std::map<std::string_view, Listed> commands;
     std::map<std::string_view, Job::Handler> jobs;
     std::vector<void (*)(Session&)> starters;
 };
@@ -87,7 +92,7 @@ Json Session::Do(std::string_view line) {
     const auto command = TheCatalogue().commands.find(name);
     if (command == TheCatalogue().commands.end()) throw Refusal(fmt::format("there is no command \"{}\"", name));
     Json answer = {{"ok", true}};
-    if (const Json members = command->second(*this, arguments); !members.is_null()) answer.update(members);
+    if (const Json members = command->second.handler(*this, arguments); !members.is_null()) answer.update(members);
     return answer;
 }
 
@@ -121,8 +126,8 @@ void Session::Release() {
     RunFrames(1);
 }
 
-Command::Command(std::string_view name, Handler handler) {
-    TheCatalogue().commands.emplace(name, handler);
+Command::Command(std::string_view name, std::string_view words, Handler handler) {
+    TheCatalogue().commands.emplace(name, Listed{handler, words});
 }
 
 Job::Job(std::string_view name, Handler handler) {
@@ -138,4 +143,14 @@ AtStart::AtStart(void (*handler)(Session&)) {
     TheCatalogue().starters.push_back(handler);
 }
 
+namespace {
+
+const Command help("help", "", [](Session&, Arguments& arguments) -> Json {
+    arguments.End();
+    Json commands = Json::object();
+    for (const auto& [name, listed] : TheCatalogue().commands) commands[name] = listed.words;
+    return {{"commands", commands}};
+});
+
+}  // namespace
 }  // namespace playtest

@@ -68,15 +68,16 @@ private:
     app::Game _game;
 };
 
-// Adds a command to the tool. Its handler answers with the members beside "ok", or with nothing:
+// Adds a command to the tool, with the words that follow its name as `help` shows them. Its handler answers with the
+// members beside "ok", or with nothing:
 //
-//     const Command frames("frames", [](Session& session, Arguments& arguments) -> Json { ... });
+//     const Command frames("frames", "N", [](Session& session, Arguments& arguments) -> Json { ... });
 //
 // What a command keeps between calls is an engine::System of its own.
 class Command {
 public:
     using Handler = Json (*)(Session&, Arguments&);
-    Command(std::string_view name, Handler handler);
+    Command(std::string_view name, std::string_view words, Handler handler);
 };
 
 // Adds a batch job, as in `playtest prove`. It makes its own sessions and returns the exit code.

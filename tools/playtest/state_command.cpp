@@ -45,7 +45,7 @@ Json LoadingState() {
             {"bottle", nullptr}};
 }
 
-const Command state("state", [](Session&, Arguments& arguments) -> Json {
+const Command state("state", "", [](Session&, Arguments& arguments) -> Json {
     arguments.End();
     Json answer = LoadingState();
     const bool started = IsSceneStarted();
@@ -55,7 +55,7 @@ const Command state("state", [](Session&, Arguments& arguments) -> Json {
     return answer;
 });
 
-const Command record("record", [](Session&, Arguments& arguments) -> Json {
+const Command record("record", "", [](Session&, Arguments& arguments) -> Json {
     arguments.End();
     if (!GameData().HasData()) throw Refusal("the saved game has not been loaded yet");
     return {{"record", Json::parse(GameData().GetData().ToJson())}};

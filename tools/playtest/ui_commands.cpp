@@ -43,7 +43,7 @@ Vec2 PointOnScreen(Arguments& arguments) {
     return point;
 }
 
-const Command ui("ui", [](Session&, Arguments& arguments) -> Json {
+const Command ui("ui", "", [](Session&, Arguments& arguments) -> Json {
     arguments.End();
     const VisibleUi visible = VisibleUi::Read();
     Json texts = Json::array(), controls = Json::array();
@@ -57,13 +57,13 @@ const Command ui("ui", [](Session&, Arguments& arguments) -> Json {
     return {{"texts", texts}, {"controls", controls}};
 });
 
-const Command click("click", [](Session& session, Arguments& arguments) -> Json {
+const Command click("click", "NAME", [](Session& session, Arguments& arguments) -> Json {
     session.Tap(FindClickPoint(arguments.Rest()));
     session.RunFrames(1);
     return {};
 });
 
-const Command drag("drag", [](Session& session, Arguments& arguments) -> Json {
+const Command drag("drag", "X1 Y1 X2 Y2", [](Session& session, Arguments& arguments) -> Json {
     const Vec2 from = PointOnScreen(arguments);
     const Vec2 to = PointOnScreen(arguments);
     arguments.End();

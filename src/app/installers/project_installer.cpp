@@ -15,6 +15,7 @@
 #include "game/save/local_save_load_service.h"
 #include "game/save/playtime_service.h"
 #include "game/save/restart_services.h"
+#include "game/save/save_failure_notice.h"
 #include "game/save/save_load_coordinator.h"
 #include "game/save/save_sync_resolver.h"
 #include "game/save/scene_load_service.h"
@@ -44,6 +45,7 @@ void BindSaveLoad(Scope& scope) {
     scope.Bind<CloudSaveLoadService>();
     scope.Bind<SaveSyncResolver>();
     scope.Bind<SaveLoadCoordinator>();
+    scope.Bind<SaveFailureNotice>().AtOnce();
 }
 
 }  // namespace

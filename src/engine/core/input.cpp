@@ -1,5 +1,6 @@
 #include "engine/core/input.h"
 
+#include <array>
 #include <deque>
 #include <set>
 #include <utility>
@@ -10,6 +11,11 @@ namespace engine {
 namespace {
 
 using Keys = std::set<std::string, std::less<>>;
+
+constexpr std::array<std::string_view, 14> kKeyNames{
+    "escape",     "space", "return", "backspace",                                // for everyone
+    "left shift", "f1",    "b",      "r",         "s", "1", "2", "3", "4", "5",  // for developers
+};
 
 enum class EPointerChange { Down, Move, Up };
 
@@ -89,6 +95,10 @@ bool Input::WasPointerReleased() {
 
 Vec2 Input::ReleasePosition() {
     return state.releasePosition;
+}
+
+std::span<const std::string_view> Input::KeyNames() {
+    return kKeyNames;
 }
 
 bool Input::IsKeyHeld(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     static bool WasPointerReleased();
     static Vec2 ReleasePosition();
 
+    // Every key that the game reads; a key that it begins to read is added here.
+    static std::span<const std::string_view> KeyNames();
     static bool IsKeyHeld(std::string_view key);
     static bool WasKeyPressed(std::string_view key);
     static const std::string& TypedText();  // UTF-8

@@ -33,6 +33,7 @@ struct FlatStyle {
     EBlend blend = EBlend::Alpha;
     bool uvInPixels = false;  // uv counts texels, so that it stays right when an atlas grows later in the frame
     int order = 0;            // in the world, higher orders are drawn later whatever their distance
+    bool overScene = false;   // in the world, drawn after all the rest and hidden by nothing, as a title over its level
 
     bool operator==(const FlatStyle&) const = default;
 };

@@ -51,9 +51,14 @@ SceneObject* PressTargetOf(SceneObject* hit) {
     return NearestListening<IPressListener, IClickListener>(hit);
 }
 
+// A button keeps its place in a row that moves, so the rows above count as much as the button.
 bool HasSettledFor(const SceneObject& hit, int pressFrame) {
-    const RectTransform* rect = hit.Find<RectTransform>();
-    return !rect || pressFrame - rect->ShownSinceFrame() >= kPressSettleFrames;
+    for (const SceneObject* object = &hit; object; object = object->Parent()) {
+        const RectTransform* rect = object->Find<RectTransform>();
+        if (rect && (pressFrame - rect->ShownSinceFrame() < kPressSettleFrames || pressFrame < rect->HeldUntilFrame()))
+            return false;
+    }
+    return true;
 }
 
 bool HasRaycastTarget(const SceneObject& object) {

@@ -31,8 +31,9 @@ SceneObject* PressTargetOf(SceneObject* hit);
 // stood there before.
 inline constexpr int kPressSettleFrames = 12;
 
-// Whether a press taken in that frame finds the object it hits on screen long enough to be aimed at it. Sooner, the
-// press presses nothing: a control that comes up under a finger on its way down waits for the next press.
+// Whether a press taken in that frame finds the object it hits, and those above it, on screen and in place long
+// enough to be aimed at it, and not holding touches. Sooner, the press presses nothing: a control that comes up or
+// moves under a finger on its way down waits for the next press.
 bool HasSettledFor(const SceneObject& hit, int pressFrame);
 // Whether an enabled component of the object stops touches.
 bool HasRaycastTarget(const SceneObject& object);

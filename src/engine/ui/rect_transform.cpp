@@ -14,6 +14,10 @@ namespace {
 
 const Registered<RectTransform> registered;
 
+// In canvas units. A text that grows by a letter shifts its neighbours by less; a row that the layout reorders moves
+// by its whole height, and then something else stands under the finger.
+constexpr float kLayoutMove = 16;
+
 // In canvas units.
 Insets UnsafeEdges(const SceneObject& object) {
     const Canvas* canvas = Canvas::RootOf(object);
@@ -203,7 +207,14 @@ void RectTransform::SetNudge(Vec2 nudge) {
 }
 
 void RectTransform::SetSlot(std::optional<Rect> slot) {
-    if (std::exchange(_slot, slot) != slot) Place(false);
+    const std::optional<Rect> before = std::exchange(_slot, slot);
+    if (before == slot) return;
+    if (before && slot && glm::distance(before->Center(), slot->Center()) > kLayoutMove) _shownSince = Time::Frame();
+    Place(false);
+}
+
+void RectTransform::HoldTouches(int frames) {
+    _heldUntil = Time::Frame() + frames;
 }
 
 void RectTransform::Refresh() {

@@ -71,8 +71,11 @@ public:
     bool IgnoresLayout() const { return _ignoreLayout; }
     // Places it and everything below it anew.
     void Refresh();
-    // The frame in which it last came on screen, it or an object above it.
+    // The frame in which it last came on screen, it or an object above it, or its layout moved it elsewhere.
     int ShownSinceFrame() const { return _shownSince; }
+    // Neither it nor anything below it takes a touch for that many frames from this one.
+    void HoldTouches(int frames);
+    int HeldUntilFrame() const { return _heldUntil; }
 
     Event<> OnResized;
 
@@ -116,6 +119,7 @@ private:
     std::optional<Vec2> _placedSize;
     std::optional<Vec2> _placedAt;  // the local position that it last gave its object
     int _shownSince = 0;
+    int _heldUntil = 0;
 };
 
 // A component that works on its object's rectangle.

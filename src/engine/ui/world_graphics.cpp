@@ -13,7 +13,9 @@ constexpr float kSpriteUnitsPerMetre = 100;
 }  // namespace
 
 void WorldGraphic::Describe(Fields<WorldGraphic>& fields) {
-    fields.Add("color", &WorldGraphic::_color).Add("order", &WorldGraphic::_order);
+    fields.Add("color", &WorldGraphic::_color)
+        .Add("order", &WorldGraphic::_order)
+        .Add("overScene", &WorldGraphic::_overScene);
 }
 
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
@@ -34,8 +36,10 @@ Vec2 SpriteRenderer::Size() const {
 void SpriteRenderer::Draw(DrawList& list) {
     std::vector<FlatVertex> vertices;
     AppendQuad(vertices, Aligned({}, Size(), _pivot), kWholeTexture, GetColor());
-    const EBlend blend = _additive ? EBlend::Additive : EBlend::Alpha;
-    list.AddQuads(vertices, {.texture = _sprite.Picture(), .blend = blend, .order = Order()}, Object().WorldMatrix());
+    FlatStyle style = Placing();
+    style.texture = _sprite.Picture();
+    style.blend = _additive ? EBlend::Additive : EBlend::Alpha;
+    list.AddQuads(vertices, style, Object().WorldMatrix());
 }
 
 void WorldText::Describe(Fields<WorldText>& fields) {
@@ -44,7 +48,7 @@ void WorldText::Describe(Fields<WorldText>& fields) {
 
 void WorldText::Draw(DrawList& list) {
     const Rect box = _box ? Aligned({}, *_box, Vec2(0.5f)) : Aligned({}, Measure(), Fraction(Align()));
-    DrawText(list, box, GetColor(), Object().WorldMatrix(), Order());
+    DrawText(list, box, GetColor(), Object().WorldMatrix(), Placing());
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
@@ -20,11 +21,13 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
 
 protected:
-    int Order() const { return _order; }
+    // How it is placed among the rest of the world.
+    FlatStyle Placing() const { return {.order = _order, .overScene = _overScene}; }
 
 private:
     Color _color;
-    int _order = 0;  // higher is drawn later, whatever the distance
+    int _order = 0;           // higher is drawn later, whatever the distance
+    bool _overScene = false;  // over everything in the world, whatever stands before it
 };
 
 // A sprite in the world, a metre to every 100 of its units unless it is given a width or a size.

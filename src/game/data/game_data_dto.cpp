@@ -134,13 +134,17 @@ GameDataDto GameDataDto::FromJson(std::string_view text, std::vector<std::string
     return ReadRecordInPart<GameDataDto>(text, leftOut);
 }
 
-int GameDataDto::GetUnlockedBottlesCount() const {
+std::set<EBottleType> GameDataDto::GetUnlockedBottles() const {
     std::set<EBottleType> unlocked;
     for (const BottleStateData& state : BottlesStates) {
         if (state.isUnlocked && state.bottleType != EBottleType::BottleDefault && !EnumName(state.bottleType).empty())
             unlocked.insert(state.bottleType);
     }
-    return static_cast<int>(unlocked.size());
+    return unlocked;
+}
+
+int GameDataDto::GetUnlockedBottlesCount() const {
+    return static_cast<int>(GetUnlockedBottles().size());
 }
 
 int GameDataDto::GetCompletedClassicLevelsCount() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,7 @@ struct GameDataDto {
     static GameDataDto FromJson(std::string_view text, std::vector<std::string>& leftOut);
 
     // Distinct unlocked skins, not counting the default one.
+    std::set<EBottleType> GetUnlockedBottles() const;
     int GetUnlockedBottlesCount() const;
     int GetCompletedClassicLevelsCount() const;
     int GetCompletedTowerJumpLevelsCount() const;

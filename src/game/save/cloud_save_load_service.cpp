@@ -24,10 +24,10 @@ void CloudSaveLoadService::Save(const GameDataDto& record, SuccessCallback callb
 }
 
 void CloudSaveLoadService::SaveOver(const GameDataDto& record, ReplaceCheck replaces, SuccessCallback callback) {
-    const auto replacement = [&preferences = _preferences, upload = ToUpload(record),
+    const auto replacement = [&setAside = _setAside, upload = ToUpload(record),
                               replaces](const std::string& bytes) -> std::optional<IPlatformCloudSaveService::Upload> {
         std::optional<GameDataDto> cloud;
-        if (!Read(preferences, bytes, cloud) || !replaces(cloud)) return std::nullopt;
+        if (!Read(setAside, bytes, cloud) || !replaces(cloud)) return std::nullopt;
         return upload;
     };
     _cloud.Replace(kSaveFileName, replacement, std::move(callback));
@@ -43,20 +43,20 @@ void CloudSaveLoadService::Clear(SuccessCallback callback) {
 
 void CloudSaveLoadService::OnLoaded(const std::optional<std::string>& bytes, const LoadCallback& callback) {
     std::optional<GameDataDto> record;
-    const bool success = bytes && Read(_preferences, *bytes, record);
+    const bool success = bytes && Read(_setAside, *bytes, record);
     callback(success, std::move(record));
 }
 
-bool CloudSaveLoadService::Read(platform::IPreferences& preferences, const std::string& bytes,
+bool CloudSaveLoadService::Read(platform::ISetAside& setAside, const std::string& bytes,
                                 std::optional<GameDataDto>& record) {
     try {
         if (bytes.empty()) return true;
         std::vector<std::string> leftOut;
         record = GameDataDto::FromJson(bytes, leftOut);
         // A copy read in part is the player's still, but it is not played before its text is safe.
-        return leftOut.empty() || BackUpPartlyReadSave(preferences, kSaveFileName, bytes, leftOut);
+        return leftOut.empty() || BackUpPartlyReadSave(setAside, kSaveFileName, bytes, leftOut);
     } catch (const RecordError& error) {
-        return BackUpUnreadableSave(preferences, kSaveFileName, bytes, error.what());
+        return BackUpUnreadableSave(setAside, kSaveFileName, bytes, error.what());
     }
 }
 

@@ -8,7 +8,7 @@
 #include "game/data/i_platform_services.h"
 
 namespace platform {
-class IPreferences;
+class ISetAside;
 }
 
 namespace game {
@@ -21,8 +21,8 @@ public:
 
     static constexpr const char* kSaveFileName = "Skyvault_Save";
 
-    CloudSaveLoadService(IPlatformCloudSaveService& cloud, platform::IPreferences& preferences)
-        : _cloud(cloud), _preferences(preferences) {}
+    CloudSaveLoadService(IPlatformCloudSaveService& cloud, platform::ISetAside& setAside)
+        : _cloud(cloud), _setAside(setAside) {}
 
     static std::string GetDescription(const GameDataDto& record);
 
@@ -30,7 +30,7 @@ public:
     using ReplaceCheck = std::function<bool(const std::optional<GameDataDto>& cloud)>;
 
     // An unreadable copy counts as none once it is backed up on the device, and as a failed read until then. A copy
-    // read in part is kept aside the same way, and then given as read.
+    // read in part is backed up the same way, and then given as read.
     void Load(LoadCallback callback);
     void Save(const GameDataDto& record, SuccessCallback callback);
     // Uploads the record only when the check accepts the copy that the cloud holds, and only if no other device has
@@ -41,11 +41,11 @@ public:
 private:
     void OnLoaded(const std::optional<std::string>& bytes, const LoadCallback& callback);
     // False when the copy is unreadable or read in part, and could not be backed up.
-    static bool Read(platform::IPreferences& preferences, const std::string& bytes, std::optional<GameDataDto>& record);
+    static bool Read(platform::ISetAside& setAside, const std::string& bytes, std::optional<GameDataDto>& record);
     static IPlatformCloudSaveService::Upload ToUpload(const GameDataDto& record);
 
     IPlatformCloudSaveService& _cloud;
-    platform::IPreferences& _preferences;
+    platform::ISetAside& _setAside;
 };
 
 }  // namespace game

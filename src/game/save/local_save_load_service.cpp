@@ -1,5 +1,7 @@
 #include "game/save/local_save_load_service.h"
 
+#include <fmt/format.h>
+
 #include "game/data/record_json.h"
 #include "game/save/save_backup.h"
 #include "platform/preferences.h"
@@ -16,11 +18,14 @@ std::optional<GameDataDto> LocalSaveLoadService::Load() {
     try {
         std::vector<std::string> leftOut;
         GameDataDto record = GameDataDto::FromJson(text, leftOut);
-        if (!leftOut.empty()) BackUpPartlyReadSave(_preferences, GetSaveKey(), text, leftOut);
+        // As for an unreadable text, but the record is played all the same.
+        if (!leftOut.empty() && !BackUpPartlyReadSave(_setAside, GetSaveKey(), text, leftOut))
+            _preferences.SetString(fmt::format("{}.unreadable", GetSaveKey()), text);
         return record;
     } catch (const RecordError& error) {
-        // Should this flush fail, the backup still reaches the disk with the save that replaces the text.
-        BackUpUnreadableSave(_preferences, GetSaveKey(), text, error.what());
+        // Should the backup fail, the text stays in the store, where the save that replaces it cannot reach.
+        if (!BackUpUnreadableSave(_setAside, GetSaveKey(), text, error.what()))
+            _preferences.SetString(fmt::format("{}.unreadable", GetSaveKey()), text);
         return std::nullopt;
     }
 }

@@ -7,7 +7,8 @@
 
 namespace platform {
 class IPreferences;
-}
+class ISetAside;
+}  // namespace platform
 
 namespace game {
 
@@ -17,7 +18,8 @@ public:
     static constexpr std::string_view kSaveKey = "GameDataService.GameDataDto_save_v001";
     static constexpr std::string_view kLegacySaveKey = "GameData_save_v001";
 
-    explicit LocalSaveLoadService(platform::IPreferences& preferences) : _preferences(preferences) {}
+    LocalSaveLoadService(platform::IPreferences& preferences, platform::ISetAside& setAside)
+        : _preferences(preferences), _setAside(setAside) {}
 
     // The older key stays in use for as long as it is the only one present.
     std::string_view GetSaveKey() const;
@@ -29,6 +31,7 @@ public:
 
 private:
     platform::IPreferences& _preferences;
+    platform::ISetAside& _setAside;
 };
 
 }  // namespace game

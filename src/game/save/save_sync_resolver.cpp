@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "game/data/game_data_dto.h"
 #include "game/data/i_platform_services.h"
@@ -22,37 +23,52 @@ float BestEndlessRecord(const GameDataDto& copy) {
 
 // The measures by which one copy can be ahead of another. A chapter's prize is one too: without it, a copy that is
 // ahead only in prizes would give them up to one that is ahead in anything else, without the player being asked.
+// Skins count by name, so that two copies each with a skin that the other lacks are each ahead.
 class ProgressSnapshot {
 public:
-    explicit ProgressSnapshot(const GameDataDto& copy)
+    // Gems are left out (as 0 on both sides) unless `countGems`.
+    ProgressSnapshot(const GameDataDto& copy, bool countGems)
         : _currentLevel(copy.CurrentLevel),
           _endlessRecord(BestEndlessRecord(copy)),
+          _week(copy.TargetWeeklyLeaderboardTime),
+          _weekRecord(copy.EndlessModeRecord),
           _unlockedChallenges(copy.UnlockedChallenges.size()),
           _classicLevels(copy.GetCompletedClassicLevelsCount()),
           _towerJumpLevels(copy.GetCompletedTowerJumpLevelsCount()),
-          _unlockedBottles(copy.GetUnlockedBottlesCount()),
-          _rewardedChapters(copy.RewardedChapters.size()) {}
+          _unlockedBottles(copy.GetUnlockedBottles()),
+          _rewardedChapters(copy.RewardedChapters.size()),
+          _gems(countGems ? copy.Gems : 0) {}
 
     bool DominatesOrEquals(const ProgressSnapshot& other) const {
         return _currentLevel >= other._currentLevel && _endlessRecord >= other._endlessRecord &&
-               _unlockedChallenges >= other._unlockedChallenges && _classicLevels >= other._classicLevels &&
-               _towerJumpLevels >= other._towerJumpLevels && _unlockedBottles >= other._unlockedBottles &&
-               _rewardedChapters >= other._rewardedChapters;
+               WeekRecordAtLeast(other) && _unlockedChallenges >= other._unlockedChallenges &&
+               _classicLevels >= other._classicLevels && _towerJumpLevels >= other._towerJumpLevels &&
+               std::ranges::includes(_unlockedBottles, other._unlockedBottles) &&
+               _rewardedChapters >= other._rewardedChapters && _gems >= other._gems;
     }
 
 private:
+    // The board ranks the week's record, so a copy behind in it loses something even when its best ever is higher.
+    // Records of different weeks say nothing about each other: the older week's is over.
+    bool WeekRecordAtLeast(const ProgressSnapshot& other) const {
+        return _week != other._week || _weekRecord >= other._weekRecord;
+    }
+
     int _currentLevel;
     float _endlessRecord;
+    engine::DateTime _week;  // the reset that ends the week of `_weekRecord`
+    float _weekRecord;
     size_t _unlockedChallenges;
     int _classicLevels;
     int _towerJumpLevels;
-    int _unlockedBottles;
+    std::set<EBottleType> _unlockedBottles;
     size_t _rewardedChapters;
+    int _gems;
 };
 
-ESaveSyncDecision CompareProgress(const GameDataDto& cloud, const GameDataDto& local) {
-    const ProgressSnapshot cloudProgress(cloud);
-    const ProgressSnapshot localProgress(local);
+ESaveSyncDecision CompareProgress(const GameDataDto& cloud, const GameDataDto& local, bool countGems) {
+    const ProgressSnapshot cloudProgress(cloud, countGems);
+    const ProgressSnapshot localProgress(local, countGems);
     const bool localAhead = localProgress.DominatesOrEquals(cloudProgress);
     const bool cloudAhead = cloudProgress.DominatesOrEquals(localProgress);
     if (localAhead && cloudAhead) return cloud.Metadata.SaveVersion > local.Metadata.SaveVersion ? UseCloud : UseLocal;
@@ -77,7 +93,10 @@ ESaveSyncDecision SaveSyncResolver::Evaluate(const GameDataDto& cloud, const Gam
     const int base = local.Metadata.BaseVersion;
     const bool localMovedOn = local.Metadata.SaveVersion != base;
     const bool cloudMovedOn = CloudMovedOn(cloud.Metadata, local.Metadata);
-    if (base < 1 || (localMovedOn && cloudMovedOn)) return CompareProgress(cloud, local);
+    // Never synchronised: only progress tells which copy went further.
+    if (base < 1) return CompareProgress(cloud, local, false);
+    // Both changed since they last agreed, so gems earned on either are missing from the other.
+    if (localMovedOn && cloudMovedOn) return CompareProgress(cloud, local, true);
     if (cloudMovedOn) return UseCloud;
     return localMovedOn ? UseLocal : Synchronized;
 }

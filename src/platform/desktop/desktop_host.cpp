@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -66,7 +68,15 @@ DesktopHost::DesktopHost(engine::Vec2 screenSize, engine::EQuality quality, cons
     : _alongside(alongside), _window(screenSize) {
     _alongside.Start();
     _painter.emplace(quality);  // should it fail, the work is waited for all the same
-    _alongside.Finish();
+    try {
+        _alongside.Finish();
+    } catch (const std::exception& failure) {
+        // A player who started the game from a menu sees no standard error.
+        // Without a window manager the title is not shown, so the text says it again.
+        const std::string title = fmt::format("{} cannot start", Application::ProductName());
+        _window.Tell(title, fmt::format("{}.\n\n{}", title, failure.what()));
+        throw;
+    }
 }
 
 engine::DateTime DesktopHost::SystemClock() {

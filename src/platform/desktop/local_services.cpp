@@ -42,6 +42,7 @@ LocalServices::~LocalServices() {
 
 void LocalServices::BindInterfaces(Scope& scope) {
     scope.BindInstance<IPreferences>(context.preferences);
+    scope.BindInstance<ISetAside>(context.setAside);
     scope.BindInstance<ConsentEndpoints>(context.settings.consent);
     scope.BindInstance<IDevice>(device);
     scope.BindInstance<IAppIdProvider>(device);

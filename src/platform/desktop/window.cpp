@@ -183,4 +183,9 @@ void Window::Show() {
     _damaged = false;
 }
 
+void Window::Tell(const std::string& title, const std::string& text) const {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window.get()) != 0)
+        engine::Log::Warning("[Window] The message box cannot be shown: {}", SDL_GetError());
+}
+
 }  // namespace platform

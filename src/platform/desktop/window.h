@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 
@@ -42,6 +43,9 @@ public:
     // In real pixels, which on a dense display outnumber the window's points.
     Letterbox Picture() const;
     void Show();
+
+    // A message box above the window, until the player closes it.
+    void Tell(const std::string& title, const std::string& text) const;
 
 private:
     struct Video {

@@ -106,7 +106,7 @@ bool IsSlowedByShift() {
     return slowed;
 }
 
-TEST_F(BottleTest, IgnoresTheTestingKeysForPlayers) {
+TEST_F(BottleTest, GivesPlayersNoSlowMotionAndNoKickInTheMenu) {
     Launch();
     player->Do("key space");
     EXPECT_FALSE(Bottle().IsInAir());

@@ -247,18 +247,22 @@ TEST_F(SaveLoadTest, ThePlayerSettlesAConflictAndNothingIsWrittenMeanwhile) {
     }
 }
 
-TEST_F(SaveLoadTest, UnreadableCopiesAreKeptBeforeTheyAreReplaced) {
+TEST_F(SaveLoadTest, UnreadableCopiesAreKeptApartFromTheSavesBeforeTheyAreReplaced) {
     preferences.SetString(LocalSaveLoadService::kSaveKey, R"({"Gems":5)");
-    preferences.SetString("Skyvault_Save.unreadable.1", "an earlier one");
     dataFolder.Write(kCloudFile, "{\xFF");
     ASSERT_EQ(SignInAndSynchronize(), SuccessSynchronzied);
     Earn(1);
 
     EXPECT_EQ(InCloud().Gems, 1);
-    const Json stored = Json::parse(dataFolder.Read("preferences.json"));
-    EXPECT_EQ(stored["GameDataService.GameDataDto_save_v001.unreadable.1"], R"({"Gems":5)");
-    EXPECT_EQ(stored["Skyvault_Save.unreadable.1"], "an earlier one");
-    EXPECT_EQ(stored["Skyvault_Save.unreadable.2"], "hex:7bff");
+    std::map<std::string, std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path() / "unreadable")) {
+        const std::string name = entry.path().filename().string();  // "<n>.<source>.<fingerprint>"
+        kept[name.substr(name.find('.') + 1, name.rfind('.') - name.find('.') - 1)] =
+            dataFolder.Read("unreadable/" + name);
+    }
+    EXPECT_THAT(kept, ElementsAre(testing::Pair("GameDataService.GameDataDto_save_v001", R"({"Gems":5)"),
+                                  testing::Pair("Skyvault_Save", "{\xFF")));
+    EXPECT_THAT(dataFolder.Read("preferences.json"), testing::Not(HasSubstr("unreadable")));
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Skyvault_Save"), HasSubstr("GameDataDto_save_v001")));
 }
 

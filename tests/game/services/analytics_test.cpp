@@ -76,18 +76,27 @@ TEST_F(Analytics, AppliesACompleteRemoteConfiguration) {
     EXPECT_EQ(ads.AdDelay(), 40) << "kept for the next start";
 }
 
-TEST_F(Analytics, StopsAtAMissingOrMistypedValueAndKeepsTheUnlockListsWhole) {
+TEST_F(Analytics, StopsAtAMissingOrMistypedValueAndReplacesOnlyTheUnlockListsThatReadWhole) {
     const GameDataDto before = Record();
-    for (const char* fault : {R"({"remoteConfig": {"hard_challenge_3_unlock_id": null}})",
-                              R"({"remoteConfig": {"normal_challenge_2_unlock_distance": "far"}})"}) {
-        SCOPED_TRACE(fault);
+    const struct {
+        const char* fault;
+        bool distancesRead;
+    } cases[] = {
+        {R"({"remoteConfig": {"hard_challenge_3_unlock_id": null}})", true},
+        {R"({"remoteConfig": {"normal_challenge_2_unlock_distance": "far"}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Record().NormalChallengesUnlockDistance = before.NormalChallengesUnlockDistance;
         Configure(kCompleteConfig);
-        Configure(fault);
+        Configure(c.fault);
         Start();
         EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Failed to load remote config values: ")));
         EXPECT_TRUE(analytics->RemoteConfigFetched());
         EXPECT_EQ(rewards.HardChallengeReward(), 301);
-        EXPECT_EQ(Record().NormalChallengesUnlockDistance, before.NormalChallengesUnlockDistance);
+        const std::vector<int> read{11, 12, 13, 14};
+        EXPECT_EQ(Record().NormalChallengesUnlockDistance,
+                  c.distancesRead ? read : before.NormalChallengesUnlockDistance);
         EXPECT_EQ(Record().HardChallengesUnlockIds, before.HardChallengesUnlockIds);
         EXPECT_EQ(ads.AdDelay(), 15);
     }

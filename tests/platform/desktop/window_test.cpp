@@ -4,8 +4,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -214,6 +216,28 @@ TEST_F(Desktop, AMachineThatCannotShowTheGameSaysSoInOneLine) {
         EXPECT_EQ(std::ranges::count(folder.Read("errors"), '\n'), 1) << folder.Read("errors");
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data"));
     }
+}
+
+// The player sees the window, and not the standard error.
+TEST_F(Desktop, AGameThatCannotStartSaysWhyInItsWindowBeforeItCloses) {
+    std::filesystem::create_directories(folder.Path() / "data/preferences.json");
+    Process game(GameCommand());
+    // The box names itself in a way that xdotool's search misses, and xwininfo finds.
+    constexpr std::string_view kId = "Window id: ";
+    std::string box;
+    const auto boxShown = [&] {
+        std::FILE* const info = ::popen("xwininfo -name 'Upright cannot start' 2>/dev/null", "r");
+        std::array<char, 4096> text{};
+        box.assign(text.data(), std::fread(text.data(), 1, text.size() - 1, info));
+        ::pclose(info);
+        return box.find(kId) != std::string::npos;
+    };
+    ASSERT_TRUE(Eventually(boxShown)) << folder.Read("errors");
+    const size_t at = box.find(kId) + kId.size();
+    const std::string id = box.substr(at, box.find(' ', at) - at);
+    Do(fmt::format("windowfocus --sync {} key Return", id));
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(folder.Read("errors"), HasSubstr("preferences.json: Is a directory"));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ private:
     Json _stuck;
 };
 
-const Command autoplay("autoplay", [](Session& session, Arguments& arguments) -> Json {
+const Command autoplay("autoplay", "[METRES]", [](Session& session, Arguments& arguments) -> Json {
     const std::optional<double> distance = arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Number());
     arguments.End();
     if (distance && *distance < 0) throw Refusal("that is no distance");

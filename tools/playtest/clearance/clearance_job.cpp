@@ -53,7 +53,7 @@ private:
     Session _session;
 };
 
-const Command clearance("clearance", [](Session& session, Arguments& arguments) -> Json {
+const Command clearance("clearance", "", [](Session& session, Arguments& arguments) -> Json {
     arguments.End();
     Json found = Json::array();
     for (const Intrusion& intrusion : FindIntrusions(session)) found.push_back(ToJson(intrusion));

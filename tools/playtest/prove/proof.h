@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "playtest/session.h"
 
@@ -19,6 +20,11 @@ enum class EEvidence {
     Search,  // the bot only
     Record,  // the bot only, and its wins are recorded
 };
+
+// For a job: clicks through what the first start shows, to the main menu.
+void ReachMenu(Session& session);
+// The words after a kind, "7" or "36-85" or room ids; all of that kind without them.
+std::vector<Subject> ReadSubjects(const std::string& kind, Arguments& arguments);
 
 // One line of the report. All is played in copies of the game, so the session stays as it is.
 Json Prove(Session& session, const Subject& subject, EEvidence evidence);

@@ -34,7 +34,7 @@ bool WinFromMemory(Session& session, const RunContext& run) {
     return FromBytes<bool>(InCopy([&] { return ToBytes(wins()); })) && wins();
 }
 
-const Command rush("rush", [](Session& session, Arguments& arguments) -> Json {
+const Command rush("rush", "[METRES]", [](Session& session, Arguments& arguments) -> Json {
     if (Flow().CurrentState() == GameManager::State::GameFinish) throw Refusal("the level is over");
     const RunContext& run = Engine::ApplicationScope().Get<RunContext>();
     const bool endless = run.IsMode(GameMode::Endless);

@@ -45,7 +45,7 @@ bool IsWithinReach(std::string_view name) {
     });
 }
 
-const Command monkey("monkey", [](Session& session, Arguments& arguments) -> Json {
+const Command monkey("monkey", "FRAMES", [](Session& session, Arguments& arguments) -> Json {
     const int frames = arguments.Count();
     arguments.End();
     Monkey player(session);

@@ -477,7 +477,7 @@ void Month::CheckLog(Device& device) {
 
 // home: the monkey's clicks and taps until the main menu lies open; `menu` is false when they never get there. Its taps
 // may carry an endless run on: `reached` is the furthest that the bottle got in one meanwhile, in metres.
-const Command home("home", [](Session& session, Arguments& arguments) -> Json {
+const Command home("home", "", [](Session& session, Arguments& arguments) -> Json {
     arguments.End();
     Monkey monkey(session);
     float reached = 0;

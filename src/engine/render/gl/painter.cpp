@@ -47,7 +47,8 @@ void SortByDepth(std::span<const Item*> items) {
         return item->depth + std::max({size.x, size.y, size.z}) / 2;  // floors and walls come after what stands on them
     });
     std::ranges::stable_sort(firstBlended, items.end(), {}, [](const Item* item) {
-        return std::tuple(item->style.order, -item->depth, item->mesh && gl::IsSeeThrough(*item));
+        return std::tuple(item->style.overScene, item->style.order, -item->depth,
+                          item->mesh && gl::IsSeeThrough(*item));
     });
 }
 
@@ -158,7 +159,7 @@ void Painter::Graphics::DrawMesh(const Item& item) {
 
 void Painter::Graphics::DrawFlat(const Item& item, const DrawList& list) {
     Clip(item);
-    gl::SetEnabled(GL_DEPTH_TEST, item.context.group < 0);
+    gl::SetEnabled(GL_DEPTH_TEST, item.context.group < 0 && !item.style.overScene);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -164,7 +164,7 @@ Vec2 TextBlock::EndOfText(const Rect& box) const {
     return pen;
 }
 
-void TextBlock::DrawText(DrawList& list, const Rect& box, Color color, const Mat4& world, int order) const {
+void TextBlock::DrawText(DrawList& list, const Rect& box, Color color, const Mat4& world, FlatStyle placing) const {
     if (_text.empty() || color.a <= 0 || _size <= 0) return;
     const Layout& layout = Arranged(box.Size());
     // The outline and the shadow shrink with the letters, and fade faster, since they show through them.
@@ -179,7 +179,8 @@ void TextBlock::DrawText(DrawList& list, const Rect& box, Color color, const Mat
     GlyphAtlas& atlas = Engine::System<GlyphAtlas>();
     // When the atlas fills up half way through, the text is painted again on the new page.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const FlatStyle style{.texture = atlas.Page(), .uvInPixels = true, .order = order};
+        const FlatStyle style{
+            .texture = atlas.Page(), .uvInPixels = true, .order = placing.order, .overScene = placing.overScene};
         TextPainter painter(atlas, layout.shaped, layout.size, PixelsPerUnit(list.Viewer(), world), _underline);
         for (const TextCoat& coat : coats)
             for (size_t i = 0; i < layout.set.lines.size(); ++i)

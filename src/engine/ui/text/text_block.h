@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/geometry.h"
 
@@ -57,7 +58,8 @@ protected:
 
     // The text needs another amount of room.
     virtual void OnMeasureChanged() {}
-    void DrawText(DrawList& list, const Rect& box, Color color, const Mat4& world, int order = 0) const;
+    // Of `placing`, the order and whether it lies over the scene count; the rest is the text's own.
+    void DrawText(DrawList& list, const Rect& box, Color color, const Mat4& world, FlatStyle placing = {}) const;
 
 private:
     struct Layout;

@@ -79,7 +79,7 @@ void BottleControl::OnFrame() {
     if (!_isInitialized || _states.Current() == State::Undefined) return;
     UpdateStatus();
     UpdateVisibility();
-    HandleDeveloperKeys();
+    HandleKeys();
     if (!IsDead() && HasFallenOut()) TryHandlePossibleDeath(nullptr);
     if (_run->IsMode(GameMode::TowerJump)) WrapAtScreenEdges();
     if (_freeze) return;
@@ -111,12 +111,13 @@ Vec3 BottleControl::ScreenPosition() const {
     return _cameras->GetActiveCamera().WorldToScreenPoint(Position());
 }
 
-void BottleControl::HandleDeveloperKeys() {
+void BottleControl::HandleKeys() {
     const bool slow = Input::AreDeveloperKeysOn() && Input::IsKeyHeld("left shift");
     if (std::exchange(_slowMotion, slow) != slow) Time::SetScale(slow ? kSlowMotion : 1);
-    // Like a tap, it kicks only in play: the menu shows the prepared level, whose bottle must wait for the start.
+    // Space is a tap for everyone, so like a tap it kicks only in play: the menu shows the prepared level, whose
+    // bottle must wait for the start. A blank typed into a text field is no kick.
     const bool playing = _gameManager && _gameManager->CurrentState() == GameManager::State::GamePlay;
-    if (Input::WasDeveloperKeyPressed("space") && playing) Kick(true, true);
+    if (Input::WasKeyPressed("space") && !Input::IsTextFocused() && playing) Kick(true, true);
 }
 
 void BottleControl::Fly() {
@@ -234,8 +235,15 @@ void BottleControl::OnTouchedFireGrill(Ref<SceneObject> killerObject) {
 bool BottleControl::SurviveOnSpareLife(Ref<SceneObject> killerObject, float delay) {
     if (!_run->IsMode(GameMode::Endless) || !_lifeLoss->Take(*this, killerObject)) return false;
     CanJump = false;
-    _endlessRevive = After(delay, [this] { _gameManager->EndlessRevive(); });
+    _endlessRevive = After(delay, [this] { ReviveAfterTheDelay(); });
     return true;
+}
+
+// The game's revive plays the effect and the sound; the bottle plays them once more on top of them.
+void BottleControl::ReviveAfterTheDelay() {
+    _gameManager->EndlessRevive();
+    effects->PlayEndlessReviveVFX();
+    effects->PlayEndlessReviveSound();
 }
 
 void BottleControl::Die() {

@@ -104,13 +104,14 @@ private:
     void Land();
     void UpdateStatus();
     void UpdateVisibility();
-    void HandleDeveloperKeys();
+    void HandleKeys();
     void WrapAtScreenEdges();
     void TeleportToX(float x);
     Vec3 ScreenPosition() const;
     bool HasFallenOut();
     void TryHandlePossibleDeath(Ref<SceneObject> killerObject);
     bool SurviveOnSpareLife(Ref<SceneObject> killerObject, float delay);
+    void ReviveAfterTheDelay();
     void Die();
     void Died_Enter();
 

@@ -129,16 +129,19 @@ void RemoteConfigLoader::ApplyRewardsToScene() const {
         for (const auto& apply : _rewards) apply(*rewards);
 }
 
-// All eight are read before either saved list is touched.
+// Each list is read whole before it replaces the saved one, so a key that fails leaves that list as it was and
+// ends the block there: the distances may already be new while the ids stay old.
 void RemoteConfigLoader::ReadUnlockLists() {
-    std::vector<int> distances;
-    std::vector<int> ids;
-    for (int n = 1; n <= kChallengesPerDifficulty; ++n) {
-        distances.push_back(Int(fmt::format("normal_challenge_{}_unlock_distance", n)));
-        ids.push_back(Int(fmt::format("hard_challenge_{}_unlock_id", n)));
-    }
-    _gameData.ChallengeService().NormalChallengesUnlockDistance() = std::move(distances);
-    _gameData.ChallengeService().HardChallengesUnlockIds() = std::move(ids);
+    IChallengeService& challenges = _gameData.ChallengeService();
+    challenges.NormalChallengesUnlockDistance() = Ints("normal_challenge_", "_unlock_distance");
+    challenges.HardChallengesUnlockIds() = Ints("hard_challenge_", "_unlock_id");
+}
+
+// The keys are numbered from 1, between the two parts of their name.
+std::vector<int> RemoteConfigLoader::Ints(std::string_view prefix, std::string_view suffix) const {
+    std::vector<int> values;
+    for (int n = 1; n <= kChallengesPerDifficulty; ++n) values.push_back(Int(fmt::format("{}{}{}", prefix, n, suffix)));
+    return values;
 }
 
 std::optional<float> RemoteConfigLoader::Float(const std::string& key) const {

@@ -59,6 +59,7 @@ private:
 
     bool HasValue(const std::string& key) const;
     int Int(std::string_view key) const;
+    std::vector<int> Ints(std::string_view prefix, std::string_view suffix) const;
     void CopyToPreference(std::string_view key);
 
     platform::IRemoteConfig& _config;

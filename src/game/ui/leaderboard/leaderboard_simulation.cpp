@@ -143,23 +143,25 @@ void LeaderboardSimulation::SortPlayers() {
         if (!_gameDataService.GameModesService().IsModePlayed(GameMode::Endless)) return;
         EnsureOpponentsSeeded();
         std::ranges::copy_n(Ranking().begin(), kPlaces, _rows.begin());
+        if (PlayerPlace() == 1) PlayerReachedFirstPlace();
         if (const std::optional<int> place = PlayerPlace()) RecordPlayerPlace(*place);
         OnRowsChanged.Raise();
     });
 }
 
 void LeaderboardSimulation::RecordPlayerPlace(int place) {
-    if (place == 1) PlayerReachedFirstPlace();
     IEndlessMode& endless = _gameDataService.EndlessMode();
     if (const int before = endless.LastPlayerPosition(); place != before)
         _rows[place - 1].change = place < before ? ERankChange::Up : ERankChange::Down;
     endless.SetLastPlayerPosition(place);
 }
 
-// A leader always has someone at the heels.
+// A leader always has someone at the heels. The chaser may fall behind the third place, and the last three may pass
+// those above them, so the rows are ranked again; the player, in front, keeps a tie.
 void LeaderboardSimulation::PlayerReachedFirstPlace() {
     ForceUpdateDistance(_rows[1], _gameDataService.EndlessMode().EndlessModeRecord() * kChaserShare);
     for (const int place : {8, 9, 10}) UpdateDistance(_rows[place - 1], Random::Game().Range(1.0f, 3.0f));
+    std::ranges::stable_sort(_rows, std::greater(), &LeaderboardRow::distance);
 }
 
 void LeaderboardSimulation::ResetProgressImages() {

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/i_analytics_controller.h"
 #include "game/data/i_app_analytics.h"
@@ -23,6 +24,9 @@ namespace {
 const Registered<GameOverUI> registered;
 
 constexpr int kExtraGems = 100;
+// Half a second: the card comes up where the second chance's buttons stood, or over the bottle, while a finger may be
+// on its way to them; that tap was aimed at what is gone.
+constexpr int kArrivalHoldFrames = 30;
 
 }  // namespace
 
@@ -72,6 +76,7 @@ ResultPanel& GameOverUI::Panel() const {
 }
 
 void GameOverUI::OnShowBegin() {
+    RectTransform::Of(Object()).HoldTouches(kArrivalHoldFrames);
     _screenClickConsumed = false;
     ReadExtraRewardChanceFromRemote();
     InitializeUI();

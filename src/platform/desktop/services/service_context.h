@@ -10,6 +10,7 @@
 #include "platform/desktop/storage/disk.h"
 #include "platform/desktop/storage/file_preferences.h"
 #include "platform/desktop/storage/folder_lock.h"
+#include "platform/desktop/storage/set_aside_folder.h"
 
 namespace platform {
 
@@ -28,6 +29,7 @@ private:
 public:
     ServiceSettings settings;
     FilePreferences preferences;
+    SetAsideFolder setAside{disk, folder / "unreadable"};
     ServiceJournal journal;
 
     // Answers come at the start of a later frame, in the order they fall due; none comes from inside the request.

@@ -1,6 +1,7 @@
 #include "platform/desktop/storage/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -62,8 +63,19 @@ void Disk::Replace(const fs::path& path, std::string_view bytes, Durability dura
     if (durability == Durability::Synced) Sync(FileDescriptor(folder, O_RDONLY | O_DIRECTORY), folder);
 }
 
+// On a full disk a write can stop part of the way: what it wrote is taken back, so that readers of the file find
+// whole lines only.
 void Disk::Append(const fs::path& path, std::string_view bytes) {
-    if (!IsFork()) WriteAll(FileDescriptor(path, O_WRONLY | O_CREAT | O_APPEND), bytes, path);
+    if (IsFork()) return;
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    struct stat before {};
+    if (::fstat(file.Get(), &before) != 0) Fail("append to", path);
+    try {
+        WriteAll(file, bytes, path);
+    } catch (const std::system_error&) {
+        if (::ftruncate(file.Get(), before.st_size) != 0) Fail("take back a part written to", path);
+        throw;
+    }
 }
 
 void Disk::Move(const fs::path& from, const fs::path& to) {

@@ -41,6 +41,7 @@ public:
     std::optional<std::string> Read(const std::filesystem::path& path) const;
     // A reader finds the old content or the new, never a mixture. Missing folders are created.
     void Replace(const std::filesystem::path& path, std::string_view bytes, Durability durability = Durability::Synced);
+    // The bytes are added whole or not at all.
     void Append(const std::filesystem::path& path, std::string_view bytes);
     void Move(const std::filesystem::path& from, const std::filesystem::path& to);
     void Remove(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "platform/desktop/storage/file_preferences.h"
 
+#include <cerrno>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -49,11 +50,32 @@ std::filesystem::path FreeNameForTorn(const std::filesystem::path& file) {
     }
 }
 
+ESaveProblem ProblemOf(const std::system_error& error) {
+    switch (error.code().value()) {
+        case ENOSPC:
+        case EDQUOT: return ESaveProblem::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return ESaveProblem::NotWritable;
+        default: return ESaveProblem::DiskFault;
+    }
+}
+
 }  // namespace
 
 FilePreferences::FilePreferences(Disk& disk, const std::filesystem::path& folder)
     : _disk(disk), _file(folder / "preferences.json"), _lastGoodCopy(folder / "preferences.json.good") {
-    const std::optional<std::string> content = _disk.Read(_file);
+    std::optional<std::string> content;
+    try {
+        content = _disk.Read(_file);
+    } catch (const std::system_error& error) {
+        // Starting empty would overwrite a file that may yet be read.
+        if (!PlayLastGoodCopy()) throw;
+        Log::Warning("[Preferences] {}; using the last good copy", error.what());
+        _damage = Damage{};
+        Save();
+        return;
+    }
     if (!content) return;
     if (auto values = Parse(*content))
         _values = std::move(*values);
@@ -120,13 +142,16 @@ bool FilePreferences::Save() {
     if (!_changed) return true;
     const std::string content = Print(_values);
     try {
+        SetDamageAside();
         _disk.Replace(_file, content);
     } catch (const std::system_error& error) {
         Log::Error("[Preferences] Not saved: {}", error.what());
+        Saved.RaiseGuarded(ProblemOf(error));
         return false;
     }
     _changed = false;
     KeepCopy(content);
+    Saved.RaiseGuarded(std::nullopt);
     return true;
 }
 
@@ -139,16 +164,37 @@ void FilePreferences::KeepCopy(std::string_view content) {
     }
 }
 
-// The torn file is copied aside, not moved: a crash here must not leave a folder that looks like a new player's.
 void FilePreferences::Recover(std::string_view tornContent) {
-    const std::optional<Values> copy = Parse(_disk.Read(_lastGoodCopy).value_or(""));
-    const std::filesystem::path aside = FreeNameForTorn(_file);
-    _disk.Replace(aside, tornContent);
-    Log::Warning("[Preferences] {} is damaged and was set aside as {}; {}", _file.string(), aside.filename().string(),
-                 copy ? "using the last good copy" : "there is no good copy");
+    const bool hasCopy = PlayLastGoodCopy();
+    Log::Warning("[Preferences] {} is damaged; {}", _file.string(),
+                 hasCopy ? "using the last good copy" : "there is no good copy");
+    _damage = Damage{std::string(tornContent)};
+    Save();
+}
+
+bool FilePreferences::PlayLastGoodCopy() {
+    std::optional<Values> copy;
+    try {
+        copy = Parse(_disk.Read(_lastGoodCopy).value_or(""));
+    } catch (const std::system_error& error) {
+        Log::Warning("[Preferences] {}", error.what());
+    }
     _values = copy.value_or(Values{});
     _changed = true;
-    Save();
+    return copy.has_value();
+}
+
+// A torn file is copied aside, not moved: a crash here must not leave a folder that looks like a new player's. One
+// that cannot be read is moved, just before the new file takes its place.
+void FilePreferences::SetDamageAside() {
+    if (!_damage) return;
+    const std::filesystem::path aside = FreeNameForTorn(_file);
+    if (_damage->content)
+        _disk.Replace(aside, *_damage->content);
+    else
+        _disk.Move(_file, aside);
+    Log::Warning("[Preferences] {} was set aside as {}", _file.string(), aside.filename().string());
+    _damage.reset();
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "platform/preferences.h"
@@ -16,8 +18,9 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    // A torn file is set aside and the last good copy used. Throws when a file is there but cannot be read, because
-    // starting empty would overwrite it.
+    // A torn file, or one that cannot be read, is set aside and the last good copy used. Should the folder refuse that,
+    // it is set aside at the first save that can be made, before anything takes its place. Throws when the file cannot
+    // be read and there is no good copy.
     FilePreferences(Disk& disk, const std::filesystem::path& folder);
 
     bool HasKey(std::string_view key) const override;
@@ -36,7 +39,15 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    // What a file that cannot be played held: nothing when it could not be read at all.
+    struct Damage {
+        std::optional<std::string> content;
+    };
+
     void Recover(std::string_view tornContent);
+    // False when there is no good copy either: the store is then empty.
+    bool PlayLastGoodCopy();
+    void SetDamageAside();
     void KeepCopy(std::string_view content);
 
     Disk& _disk;
@@ -44,6 +55,7 @@ private:
     std::filesystem::path _lastGoodCopy;
     Values _values;
     bool _changed = false;
+    std::optional<Damage> _damage;  // until it is set aside
 };
 
 }  // namespace platform

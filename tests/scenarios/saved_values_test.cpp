@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -118,6 +120,19 @@ TEST(SavedValues, AnUnknownWorldIsLeftOutOfTheProgress) {
     EXPECT_EQ(read["CurrentProgress"]["House"], 3);
     EXPECT_FALSE(read["CurrentProgress"].contains("Moon"));
     EXPECT_EQ(read["Gems"], 500);
+}
+
+// A count of stars that no level gives still adds up, at the most that a count can hold.
+TEST(SavedValues, TheTowersStarsAddUpWhateverTheRecordSays) {
+    const TemporaryFolder folder;
+    Json record = PlayerWellOn();
+    record["TowerJumpLevelResults"] = {{"1", 2147483647}, {"2", 3}};
+    Store(folder, record);
+    ProcessPlayer player(folder.Path(), kMonday);
+    player.ReachMenu();
+    ASSERT_TRUE(playtest::Clicks(player, "gameModesBtn"));
+    ASSERT_TRUE(playtest::Clicks(player, "TOWER JUMP"));
+    EXPECT_THAT(player.TextOf("collectedStarsText"), testing::StartsWith("2147483647/"));
 }
 
 // A cloud copy with one bad member is still the player's progress: it is played, not uploaded over.

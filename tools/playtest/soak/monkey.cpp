@@ -45,10 +45,13 @@ bool IsWithinReach(std::string_view name) {
     });
 }
 
-const Command monkey("monkey", "FRAMES", [](Session& session, Arguments& arguments) -> Json {
+// Stops early where the overlay shows, and leaves it to the caller.
+const Command monkey("monkey", "FRAMES [OVERLAY]", [](Session& session, Arguments& arguments) -> Json {
     const int frames = arguments.Count();
+    const std::string leave = arguments.IsEmpty() ? "" : arguments.Word();
     arguments.End();
     Monkey player(session);
+    player.LeaveTo(leave);
     player.Play(frames);
     return {{"screens", player.Seen()}};
 });
@@ -64,16 +67,20 @@ void Monkey::Do(std::string_view command, const auto& words) {
 
 void Monkey::Play(int frames) {
     _lastFrame = int64_t{Time::Frame()} + frames;
-    while (Time::Frame() < _lastFrame) {
+    while (Time::Frame() < _lastFrame && !IsLeaving()) {
         Act();
         Look();
     }
 }
 
+bool Monkey::IsLeaving() const {
+    return !_leave.empty() && std::ranges::count(_state["overlays"], Json(_leave)) != 0;
+}
+
 bool Monkey::FindTheMenu() {
     Do("services", kNoFaults);
     _lastFrame = int64_t{Time::Frame()} + kLongestWayToTheMenu;
-    while (!IsMenuOpen() && Time::Frame() < _lastFrame) {
+    while (!IsMenuOpen() && Time::Frame() < _lastFrame && !IsLeaving()) {
         // A run has to be lost, which it never is while the debug panel gets the clicks.
         if (IsPlaying() ? !IsWithinReach("Backdrop") : _dice.Value() < 0.7f)
             ClickSomething();

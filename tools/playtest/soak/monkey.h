@@ -19,6 +19,9 @@ public:
     void Play(int frames);
     // Mends the services, and only clicks and taps until the main menu lies open. False when it never does.
     bool FindTheMenu();
+    // Stops as soon as that overlay is on show, and leaves it to whoever called.
+    void LeaveTo(std::string overlay) { _leave = std::move(overlay); }
+    bool IsLeaving() const;
 
     // The screens, popups, overlays, ads, modes played and modes won ("Endless", "NormalWon"), and the consent
     // service's forms: "ConsentForm" at the start, "PrivacyOptions" (the settings' button) and "PrivacyOptionsForm".
@@ -48,6 +51,7 @@ private:
     bool _careful = false;               // in this run
     std::map<std::string, int> _clicks;  // by the control's path
     std::set<std::string> _seen;
+    std::string _leave;
 };
 
 }  // namespace playtest

@@ -27,6 +27,11 @@ constexpr int kLongestStartUp = 90 * kFramesPerSecond;
 // takes where the bottle fell, and the run may go on from a checkpoint as much as a room behind, and end short of it.
 constexpr int kJumpLength = 5;
 constexpr int kRoomLength = 18;
+// Seconds by which the two devices' clocks, which the month keeps apart, may place a run either side of a deadline.
+constexpr double kClockSlack = 3'600;
+// As the state names them: classic, endless, tower jump and challenges.
+constexpr std::array kModes{"Normal", "Endless", "TowerJump", "Challenge"};
+constexpr const char* kConflict = "SaveConflictOverlay";
 
 // Faults that last a whole session, written into its services.json. The monkey adds brief ones of its own.
 constexpr std::array kSessionFaults{
@@ -64,6 +69,12 @@ std::map<std::string, int> DistanceTasks(const Json& record) {
     return distances;
 }
 
+// Seconds since 1970 at a time as the saved game writes it; 0 for none.
+double SecondsOf(const std::string& time) {
+    const std::optional<DateTime> parsed = DateTime::Parse(time);
+    return parsed ? static_cast<double>(parsed->UnixMilliseconds()) / 1000 : 0;
+}
+
 // How far an endless run had gone, at most, by an event of its analytics. A life is lost where the bottle fell, which
 // may be past the last platform that it reached, and a run that goes on from a checkpoint may end short of that.
 float Reached(const Json& event) {
@@ -76,12 +87,36 @@ float Reached(const Json& event) {
     return std::stof(range.substr(range.find('_') + 1)) + 1;
 }
 
+// The moment, in seconds since 1970, up to which a copy has counted its lives' time. A copy that never counted them has
+// its time of saving.
+double LivesCountedUntil(const Json& record) {
+    if (const double stamp = SecondsOf(record.value("ChallengeHealthDateTime", ""))) return stamp;
+    return record.value("Metadata", Json::object()).value("LastSavedTimeMs", 0.0) / 1000;
+}
+
+// Whether the endless run in play, or on the menu, has rooms of the tutorial still to come.
+bool IsInTutorial(const Json& state) {
+    return state["mode"] == "Endless" && std::ranges::any_of(state["rooms"], [](const Json& room) {
+               return room.get<std::string>().starts_with("tutorial_");
+           });
+}
+
+// Whether the copy `local` has synchronised with the cloud's copy or is that copy, or the cloud holds none. Another
+// copy in the cloud may come in whenever the game looks, with lives of its own.
+bool IsSeen(const Json& cloud, const Json& local) {
+    const std::string base = local.is_object() ? local.value("Metadata", Json::object()).value("BaseId", "") : "";
+    return CopyIdOf(cloud) == base || CopyIdOf(cloud) == CopyIdOf(local);
+}
+
 std::string Summary(const Json& record) {
     if (!record.is_object()) return "nothing";
     const Holdings holdings = Holdings::Of(record);
-    return fmt::format("{} {} levels, record {}, {} skins, chapters {}, tasks {}",
-                       record.value("Metadata", Json()).dump(), record.value("CurrentProgress", Json()).dump(),
-                       holdings.endlessRecord, holdings.skins, holdings.chapters, Json(DistanceTasks(record)).dump());
+    return fmt::format(
+        "{} {} levels, record {}, {} skins, chapters {}, {} towers, {} challenges, lives {} ({} s), tasks {}",
+        record.value("Metadata", Json()).dump(), record.value("CurrentProgress", Json()).dump(), holdings.endlessRecord,
+        holdings.skins, holdings.chapters, holdings.towerLevels, holdings.challenges,
+        record.value("ChallengeHealth", 5), record.value("ChallengeHealthTimer", 0.0f),
+        Json(DistanceTasks(record)).dump());
 }
 
 struct Figures {
@@ -91,6 +126,8 @@ struct Figures {
     int keptCloud = 0;
     int keptLocal = 0;
     int kills = 0;
+    int livesChecks = 0;  // after an absence, closed or in the background
+    int livesShort = 0;   // of those, the ones that began below the most lives
 };
 
 // One of the two devices, and its game while it is open.
@@ -98,12 +135,15 @@ struct Device {
     std::string name;
     fs::path folder;
     std::unique_ptr<ChildGame> game;
-    double clock = 0;            // its wall clock, in seconds since 1970
-    int64_t frames = 0;          // played in this session
-    double away = 0;             // seconds in the background still to spend in this session
-    bool holdsDisowned = false;  // may still hold the copy that the player turned down, until it has synchronised
+    double clock = 0;        // its wall clock, in seconds since 1970
+    int64_t frames = 0;      // played in this session
+    double away = 0;         // seconds in the background still to spend in this session
+    int sessions = 0;        // that it has been opened in
+    bool spends = false;     // spends challenge lives first thing in this session
+    bool runsFirst = false;  // plays a run first, so that two devices open together each have something to keep
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
+    Holder stored{""};  // its copy on the disk
 
     fs::path Log() const { return folder.parent_path() / (name + ".log"); }
     Json Stored() const {
@@ -119,8 +159,8 @@ class Month {
 public:
     Month(const fs::path& folder, uint64_t seed, int framesPerSession)
         : _folder(folder), _seed(seed), _dice(seed), _framesPerSession(framesPerSession) {
-        _devices[0] = {.name = "phone", .folder = folder / "phone"};
-        _devices[1] = {.name = "tablet", .folder = folder / "tablet"};
+        _devices[0] = {.name = "phone", .folder = folder / "phone", .stored = Holder("phone")};
+        _devices[1] = {.name = "tablet", .folder = folder / "tablet", .stored = Holder("tablet")};
         _now = DateTime::Parse(kFirstMorning)->UnixMilliseconds() / 1000.0 + _dice.Range(0, 86'400);
         _end = _now + kMonth;
         fs::create_directories(folder);
@@ -139,7 +179,7 @@ public:
 
 private:
     void Furnish();
-    std::vector<Device*> PlaySession();
+    void PlaySession();
     void Open(Device& device);
     void StartUp(Device& device);
     void Step(Device& device);
@@ -148,16 +188,22 @@ private:
     Json Do(Device& device, const std::string& line, bool required = true);
     void GoHome(Device& device);
     void Run(Device& device);
+    bool StartMode(Device& device, int mode);
+    void LoseAndRevive(Device& device);
+    void SpendLives(Device& device);
+    void CheckLivesAfterClosed(Device& device, const Json& closed);
+    void CheckLives(Device& device, const Json& before, double seconds, const char* after);
+    void See(Holder& holder, const Json& record);
     void GoAway(Device& device, double seconds);
     void Close(Device& device);
     void Look(Device& device);
     void Answer(Device& device);
-    void CheckHoldings(const std::vector<Device*>& open);
-    Holdings Owned(const Json& record, bool holdsDisowned) const;
+    void CheckHoldings();
     void CheckLog(Device& device);
     Json Cloud() const { return ReadJson(_folder / "cloud" / "local" / game::CloudSaveLoadService::kSaveFileName); }
     Json RecordOf(Device& device);
-    bool _cloudHoldsDisowned = false;
+    void Ran(float metres) { _longestRun = std::max(_longestRun, metres); }
+    void CheckDistanceTasks(Device& device, const Json& record);
     bool IsAlone() const { return !_devices[0].game || !_devices[1].game; }
 
     fs::path _folder;
@@ -168,16 +214,17 @@ private:
     double _now = 0;
     double _end = 0;
     std::ofstream _journal;  // what happened when, to read after a failure
-    Holdings _floor;
-    Holdings _disowned;     // what the copies that the player turned down held
-    float _longestRun = 0;  // metres of an endless run, the most that a distance task may count
+    Holder _cloud{"cloud"};
+    float _longestRun = 0;   // metres of an endless run that the soak played, the most that a distance task may count
+    bool _spending = false;  // a session that spends challenge lives
     Figures _figures;
 };
 
 void Month::Play() {
     Furnish();
     while (_now < _end) {
-        CheckHoldings(PlaySession());
+        PlaySession();
+        CheckHoldings();
         // Absences from minutes to two weeks, mostly of hours.
         const int roll = _dice.Range(0, 100);
         _now += roll < 35   ? _dice.Range(120, 3'600)
@@ -203,11 +250,10 @@ void Month::Furnish() {
     }
 }
 
-// Gives the devices that it opened.
-std::vector<Device*> Month::PlaySession() {
+void Month::PlaySession() {
     ++_figures.sessions;
     const double seconds = _dice.Range(60, 20 * 60 + 1);
-    const bool together = _dice.Value() < 0.3f;
+    const bool together = _dice.Value() < 0.4f;
     std::vector<Device*> open;
     if (together) {
         ++_figures.together;
@@ -217,11 +263,16 @@ std::vector<Device*> Month::PlaySession() {
     }
     const int frames =
         std::min<int>(seconds * kFramesPerSecond, _dice.Range(_framesPerSession / 3, _framesPerSession + 1));
-    Note("session {}: {} s, {} frames, on {}", _figures.sessions, seconds, frames, together ? "both" : open[0]->name);
+    // Some sessions start challenges until the lives run low, so that the time away has lives to bring back.
+    _spending = _dice.Value() < 0.5f;
+    Note("session {}: {} s, {} frames, on {}{}", _figures.sessions, seconds, frames, together ? "both" : open[0]->name,
+         _spending ? ", spending lives" : "");
     for (Device* device : open) {
         device->clock = std::max(device->clock, _now);
         device->frames = 0;
         device->away = seconds - frames / double(kFramesPerSecond);
+        device->spends = _spending;
+        device->runsFirst = together;
         Open(*device);
     }
     for (bool playing = true; playing;) {
@@ -235,22 +286,40 @@ std::vector<Device*> Month::PlaySession() {
     for (Device* device : open)
         if (device->game) Close(*device);
     _now = std::max({_now + seconds, _devices[0].clock, _devices[1].clock});
-    return open;
 }
 
 void Month::Open(Device& device) {
     Json services = ReadJson(device.folder / "services.ordinary.json");
-    if (_dice.Value() < 0.12f) {
+    // A new tablet is played once before it is online, so that every month has a new player's first runs.
+    if (&device == &_devices[1] && device.sessions == 0) {
+        services["online"] = false;
+        Note("the {} starts with {}", device.name, services.dump());
+    } else if (_dice.Value() < 0.12f) {
         services.merge_patch(Json::parse(_dice.Pick(kSessionFaults)));
         Note("the {} starts with {}", device.name, services.dump());
     }
+    ++device.sessions;
     std::ofstream(device.folder / "services.json") << services;
+    const Json closed = device.Stored();
+    const bool cloudIsSeen = IsAlone() && IsSeen(Cloud(), closed);
     const std::string now = DateTime::FromUnixMilliseconds(int64_t(device.clock * 1000)).ToString();
     const std::string seed = std::to_string(_seed * 10'000 + _figures.sessions * 2 + (&device == &_devices[1]));
     device.game = std::make_unique<ChildGame>(
         fs::read_symlink("/proc/self/exe"), device.folder,
         std::vector<std::string>{"--seed", seed, "--now", now, "--locale", "en-US"}, device.Log());
     StartUp(device);
+    if (closed.is_object() && cloudIsSeen) CheckLivesAfterClosed(device, closed);
+}
+
+// The lives that the time closed brought back, counted from the copy on the disk and the month's own clock. They count
+// it once their countdown runs, which stamps the record with its every frame.
+void Month::CheckLivesAfterClosed(Device& device, const Json& closed) {
+    const auto stamp = [](const Json& record) {
+        return record.is_object() ? record.value("ChallengeHealthDateTime", Json()) : Json();
+    };
+    for (int waited = 0; waited < 60 && stamp(RecordOf(device)) == stamp(closed); ++waited) device.game->Do("frames 5");
+    const double started = device.game->State()["frame"].get<double>() / kFramesPerSecond;
+    CheckLives(device, closed, device.clock - LivesCountedUntil(closed) + started, "closed");
 }
 
 // Through the terms on a first start, and the choice between two copies whenever the cloud asks for it.
@@ -277,9 +346,13 @@ void Month::Step(Device& device) {
 }
 
 void Month::Act(Device& device) {
+    // A new player's first runs are played out, past the tutorial's milestone and the next.
+    if (IsInTutorial(device.game->State())) return Run(device);
+    if (std::exchange(device.spends, false)) return SpendLives(device);
+    if (std::exchange(device.runsFirst, false)) return Run(device);
     const int roll = _dice.Range(0, 100);
-    if (roll < 45) {
-        Do(device, fmt::format("monkey {}", _dice.Range(100, 600)));
+    if (roll < 30) {
+        Do(device, fmt::format("monkey {} {}", _dice.Range(100, 400), kConflict));
     } else if (roll < 70) {
         Run(device);
     } else if (roll < 80 && device.away > 0) {
@@ -291,8 +364,6 @@ void Month::Act(Device& device) {
     }
 }
 
-// A run with the bot: the level in play, or the next classic level from the menu. An endless run stops at some
-// distance and is left to the monkey's taps, which lose it.
 // Sends a line to the device's game and notes it in the journal, with the distance of a run when it answers one.
 Json Month::Do(Device& device, const std::string& line, bool required) {
     const Json answer = required ? device.game->Do(line) : device.game->Try(line);
@@ -301,31 +372,95 @@ Json Month::Do(Device& device, const std::string& line, bool required) {
     return answer;
 }
 
+// The player, not the monkey, answers the choice between two copies, and then goes on home.
 void Month::GoHome(Device& device) {
-    const Json home = Do(device, "home");
-    Require(home["menu"] == true, device.name + ": no clicks lead back to the main menu");
-    _longestRun = std::max(_longestRun, home["reached"].get<float>());
+    for (int answered = 0;; ++answered) {
+        const Json home = Do(device, "home");
+        Ran(home["reached"].get<float>());
+        if (home["menu"] == true) return;
+        Require(answered < 3 && home["asked"] == true, device.name + ": no clicks lead back to the main menu");
+        Look(device);
+    }
 }
 
+// A run with the bot in one of the four modes, each as often: the one in play, or a new one from the menu. An endless
+// run stops at some distance and is left to the monkey's taps, which lose it; or it is lost at once and goes on after
+// the second chance.
 void Month::Run(Device& device) {
     Json state = device.game->State();
-    if (state["flow"] != "GamePlay") {
-        GoHome(device);
-        // A mode that is still locked refuses the click, and the run is another time.
-        const int mode = _dice.Range(0, 3);
-        if (mode > 0) Do(device, "click gameModesBtn", false);
-        Do(device, fmt::format("click {}", std::array{"playBtn", "ENDLESS", "TOWER JUMP"}[mode]), false);
-        Do(device, "frames 30");
+    const bool tutorial = IsInTutorial(state);
+    const int mode = tutorial ? 1 : _dice.Range(0, 4);
+    Note("the {} plays {}{}", device.name, kModes[mode], tutorial ? " through the tutorial" : "");
+    if (state["flow"] != "GamePlay" || state["mode"] != kModes[mode]) {
+        if (!StartMode(device, mode)) return;
         state = device.game->State();
-        if (state["flow"] != "GamePlay") return;
     }
-    const bool endless = state["mode"] == "Endless";
+    const bool endless = mode == 1;
     const int from = static_cast<int>(state["bottle"]["distance"].get<float>());
     // Some runs go on past the second milestone.
-    const int to = from + (_dice.Value() < 0.3f ? _dice.Range(100, 220) : _dice.Range(15, 70));
+    const bool far = tutorial || _dice.Value() < 0.3f;
+    const int to = from + (far ? _dice.Range(130, 220) : _dice.Range(15, 70));
+    if (endless && !tutorial && _dice.Value() < 0.8f) return LoseAndRevive(device);
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
     const Json run = Do(device, endless ? fmt::format("rush {}", to) : "rush");
-    if (endless) _longestRun = std::max(_longestRun, run.value("distance", 0.0f));
+    if (endless) Ran(run.value("distance", 0.0f));
+}
+
+// From the main menu, as a player starts each mode; a mode that is still locked refuses its click. A challenge costs a
+// life at its start.
+bool Month::StartMode(Device& device, int mode) {
+    GoHome(device);
+    if (mode == 3) {
+        Do(device, "click challengesBtn", false);
+        Do(device, "frames 40");
+        Do(device, "click startBtn", false);
+    } else {
+        Do(device, "click gameModesBtn", false);
+        Do(device, "frames 20");
+        // The endless run is the menu's own, where the screen of modes goes back to.
+        Do(device, fmt::format("click {}", std::array{"CLASSIC", "closeBtn", "TOWER JUMP"}[mode]), false);
+        Do(device, "frames 20");
+        if (mode == 2) Do(device, fmt::format("click LEVEL {:02}", _dice.Range(1, 4)), false);
+        Do(device, "click playBtn", false);
+    }
+    Do(device, "frames 30");
+    const Json state = device.game->State();
+    return state["flow"] == "GamePlay" && state["mode"] == kModes[mode];
+}
+
+// Starts challenges and leaves them at once, each for a life, until none is left or the player has had enough.
+void Month::SpendLives(Device& device) {
+    for (int spent = _dice.Range(1, 6); spent > 0 && StartMode(device, 3); --spent) GoHome(device);
+}
+
+// Plays past a checkpoint, where a lost run is offered a second chance, then taps the bottle off its furniture until
+// the run is lost, takes the second chance for an ad, and plays on.
+void Month::LoseAndRevive(Device& device) {
+    const float from = device.game->State()["bottle"]["distance"].get<float>();
+    const Json run = Do(device, fmt::format("rush {}", static_cast<int>(from) + _dice.Range(25, 70)));
+    Ran(run.value("distance", 0.0f));
+    for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
+        if (taps == 60 || device.game->State()["mode"] != "Endless") return;
+        Do(device, "tap 900 400");
+        Do(device, "frames 20");
+    }
+    // The offer follows the end of the run.
+    for (int waited = 0; device.game->State()["screen"] != "SecondChanceScreen"; ++waited)
+        if (waited == 10 || device.game->State()["flow"] != "GameFinish")
+            return;
+        else
+            Do(device, "frames 10");
+    Ran(device.game->State()["bottle"]["distance"].get<float>());
+    Do(device, "frames 30");  // while the screen eases in
+    if (Do(device, "click reviveBtn", false)["ok"] != true) return;
+    Do(device, "frames 240");  // the ad
+    Do(device, "click adCloseBtn", false);
+    Do(device, "frames 30");
+    const Json state = device.game->State();
+    if (state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
+    const int revived = static_cast<int>(state["bottle"]["distance"].get<float>());
+    const Json further = Do(device, fmt::format("rush {}", revived + _dice.Range(15, 70)));
+    Ran(further.value("distance", 0.0f));
 }
 
 // The game in the background, and the challenge lives that the time away brings.
@@ -334,26 +469,32 @@ void Month::GoAway(Device& device, double seconds) {
     device.game->Do("frames 2");
     const Json before = RecordOf(device);
     const Json state = device.game->State();
-    // A copy in the cloud that this device has not synchronised with may come in when the game comes back.
-    const auto saveId = [](const Json& record, const char* which) {
-        return record.is_object() ? record.value("Metadata", Json::object()).value(which, "") : "";
-    };
-    const bool cloudIsSeen = saveId(Cloud(), "SaveId") == saveId(before, "BaseId");
+    const bool cloudIsSeen = IsSeen(Cloud(), before);
     Do(device, fmt::format("background {}", seconds));
     device.game->Do("frames 2");
     device.away -= seconds;
     device.clock += seconds;
     // On two devices the other's copy can arrive meanwhile, with lives of its own.
     const bool inPlay = state["started"] == true && state["overlays"].empty() && state["flow"] != "Loading";
-    if (!IsAlone() || !inPlay || !cloudIsSeen || !before.is_object()) return;
+    if (!IsAlone() || !inPlay || !cloudIsSeen) return;
+    CheckLives(device, before, seconds, "in the background");
+}
+
+// The copy `before` was the game's as the time away began, and no other copy may come in meanwhile.
+void Month::CheckLives(Device& device, const Json& before, double seconds, const char* after) {
+    if (!before.is_object() || std::ranges::count(device.game->State()["overlays"], kConflict)) return;
     const int lives = before.value("ChallengeHealth", 5);
     const float timer = before.value("ChallengeHealthTimer", 0.0f);
     if (IsNearALife(timer, seconds)) return;
-    const Json after = RecordOf(device);
-    if (!device.game->State()["overlays"].empty()) return;
-    Require(after["ChallengeHealth"] == LivesAfter(lives, timer, seconds),
-            fmt::format("{}: {} challenge lives, {} s to the next, and {} s away give {} lives", device.name, lives,
-                        timer, seconds, after["ChallengeHealth"].dump()));
+    const Json now = RecordOf(device);
+    if (!now.is_object()) return;
+    ++_figures.livesChecks;
+    _figures.livesShort += lives < LivesAfter(0, 0, 1e9);
+    Note("the {} has {} challenge lives after {:.0f} s {}, from {} and {} s to the next", device.name,
+         now["ChallengeHealth"].dump(), seconds, after, lives, timer);
+    Require(now["ChallengeHealth"] == LivesAfter(lives, timer, seconds),
+            fmt::format("{}: {} challenge lives, {} s to the next, and {:.0f} s {} give {} lives", device.name, lives,
+                        timer, seconds, after, now["ChallengeHealth"].dump()));
 }
 
 // The ordinary way out, after the way back to the menu; or now and then a kill, often in the middle of a save.
@@ -394,27 +535,32 @@ void Month::Look(Device& device) {
     for (const Json& event : events) {
         Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
                 device.name + ": an error was logged: " + event.dump());
-        _longestRun = std::max(_longestRun, Reached(event));
+        Ran(Reached(event));
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);
     }
     const Json state = game.State();
     device.frames = std::max<int64_t>(device.frames, state["frame"].get<int64_t>());
-    if (state["overlays"].is_array() && std::ranges::count(state["overlays"], "SaveConflictOverlay"))
-        return Answer(device);
+    See(_cloud, Cloud());
+    See(device.stored, device.Stored());
+    if (state["overlays"].is_array() && std::ranges::count(state["overlays"], kConflict)) return Answer(device);
     if (state["started"] != true) return;
-    if (state["mode"] == "Endless") _longestRun = std::max(_longestRun, state["bottle"]["distance"].get<float>());
+    if (state["mode"] == "Endless") Ran(state["bottle"]["distance"].get<float>());
     Require(state["lives"] >= 0, device.name + ": the endless lives are negative");
     const Json record = RecordOf(device);
     if (!record.is_object()) return;
     Require(record["Gems"] >= 0, device.name + ": the gems are negative");
-    _longestRun =
-        std::max({_longestRun, record.value("EndlessModeRecordEver", 0.0f), record.value("EndlessModeRecord", 0.0f)});
-    for (const auto& [task, progress] : DistanceTasks(record))
-        Require(progress <=
-                    std::ceil(_longestRun) + (task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength),
-                fmt::format("{}: the task {} counts {} m, and no endless run went beyond {} m", device.name, task,
-                            progress, _longestRun));
+    CheckDistanceTasks(device, record);
+}
+
+// A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted.
+void Month::CheckDistanceTasks(Device& device, const Json& record) {
+    for (const auto& [task, progress] : DistanceTasks(record)) {
+        const int slack = task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength;
+        Require(progress <= std::ceil(_longestRun) + slack,
+                fmt::format("{}: the task {} counts {} m, and no endless run of the month went beyond {} m",
+                            device.name, task, progress, _longestRun));
+    }
 }
 
 Json Month::RecordOf(Device& device) {
@@ -439,31 +585,28 @@ void Month::Answer(Device& device) {
     ++_figures.conflicts;
     Note("the {} keeps the {} copy: {}", device.name, useLocal ? "local" : "cloud", Summary(useLocal ? local : cloud));
     ++(useLocal ? _figures.keptLocal : _figures.keptCloud);
-    _floor.Meet(Holdings::Of(useLocal ? local : cloud));
-    _disowned.Join(Holdings::Of(useLocal ? cloud : local));
-    _cloudHoldsDisowned = _devices[0].holdsDisowned = _devices[1].holdsDisowned = true;
+    // The device takes the chosen copy, and so does the cloud when it held the other. Whichever else still holds the
+    // copy turned down may lose what only that held, once; what it gains afterwards is its own again.
+    const Holdings chosen = Holdings::Of(useLocal ? local : cloud);
+    const std::string refused = CopyIdOf(useLocal ? cloud : local);
+    device.stored.MayFallTo(chosen, Days());
+    std::vector<Holder*> holders{&_cloud};
+    for (Device& each : _devices) holders.push_back(&each.stored);
+    for (Holder* holder : holders)
+        if (!refused.empty() && holder->CopyId() == refused) holder->MayFallTo(chosen, Days());
 }
 
-// Held by the two devices and the cloud together, nothing falls.
-void Month::CheckHoldings(const std::vector<Device*>& open) {
-    Holdings together = Holdings::Of(Cloud());
-    for (const Device& device : _devices) together.Join(Holdings::Of(device.Stored()));
-    const std::string lost = together.Lacks(_floor);
+void Month::See(Holder& holder, const Json& record) {
+    const std::string lost = holder.See(record);
+    Require(lost.empty(), lost + "; it holds " + Summary(record));
+}
+
+// Each copy, on a device or in the cloud, holds all that it held.
+void Month::CheckHoldings() {
+    See(_cloud, Cloud());
+    for (Device& device : _devices) See(device.stored, device.Stored());
     Note("the cloud holds {}", Summary(Cloud()));
     for (const Device& device : _devices) Note("the {} holds {}", device.name, Summary(device.Stored()));
-    Require(lost.empty(), "the devices and the cloud together hold " + lost);
-
-    // A device that has not synchronised since the player turned a copy down may still hold it, and lose it later.
-    _floor.Join(Owned(Cloud(), _cloudHoldsDisowned));
-    for (const Device& device : _devices) _floor.Join(Owned(device.Stored(), device.holdsDisowned));
-    _cloudHoldsDisowned = false;
-    for (Device* device : open) device->holdsDisowned = false;
-    if (!_devices[0].holdsDisowned && !_devices[1].holdsDisowned) _disowned = {};
-}
-
-Holdings Month::Owned(const Json& record, bool holdsDisowned) const {
-    const Holdings holdings = Holdings::Of(record);
-    return holdsDisowned ? holdings.Beyond(_disowned) : holdings;
 }
 
 void Month::CheckLog(Device& device) {
@@ -475,11 +618,13 @@ void Month::CheckLog(Device& device) {
     device.logRead = fs::file_size(device.Log());
 }
 
-// home: the monkey's clicks and taps until the main menu lies open; `menu` is false when they never get there. Its taps
-// may carry an endless run on: `reached` is the furthest that the bottle got in one meanwhile, in metres.
+// home: the monkey's clicks and taps until the main menu lies open; `menu` is false when they never get there, and
+// `asked` true when they stopped at the choice between two copies, which is the player's. Its taps may carry an
+// endless run on: `reached` is the furthest that the bottle got in one meanwhile, in metres.
 const Command home("home", "", [](Session& session, Arguments& arguments) -> Json {
     arguments.End();
     Monkey monkey(session);
+    monkey.LeaveTo(kConflict);
     float reached = 0;
     Owner watch;
     monkey.OnLook.Subscribe(&watch, [&reached](const Json& state) {
@@ -487,7 +632,7 @@ const Command home("home", "", [](Session& session, Arguments& arguments) -> Jso
             reached = std::max(reached, state["bottle"]["distance"].get<float>());
     });
     const bool menu = monkey.FindTheMenu();
-    return {{"menu", menu}, {"reached", reached}};
+    return {{"menu", menu}, {"asked", monkey.IsLeaving()}, {"reached", reached}};
 });
 
 // month FRAMES: one player's month in --data, a new folder, with at most that many frames played a session. The last
@@ -504,8 +649,9 @@ const Job month("month", [](const app::LaunchOptions& options, Arguments& argume
         failure = error.what();
     }
     const Figures& counted = played.Counted();
-    std::cout << fmt::format("month {} {} {} {} {} {} {:.1f}", counted.sessions, counted.together, counted.conflicts,
-                             counted.keptCloud, counted.keptLocal, counted.kills, played.Days());
+    std::cout << fmt::format("month {} {} {} {} {} {} {:.1f} {} {}", counted.sessions, counted.together,
+                             counted.conflicts, counted.keptCloud, counted.keptLocal, counted.kills, played.Days(),
+                             counted.livesChecks, counted.livesShort);
     std::cout << (failure.empty() ? "" : " failed") << std::endl;
     if (!failure.empty()) std::cerr << failure << std::endl;
     return failure.empty() ? 0 : 1;

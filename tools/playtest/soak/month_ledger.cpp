@@ -24,6 +24,9 @@ Holdings Holdings::Of(const Json& record) {
     holdings.skins =
         std::ranges::count_if(bottles, [](const Json& bottle) { return bottle.value("isUnlocked", false); });
     holdings.chapters = static_cast<int>(record.value("RewardedChapters", Json::array()).size());
+    const Json towers = record.value("TowerJumpLevelResults", Json::object());
+    holdings.towerLevels = std::ranges::count_if(towers, [](const Json& stars) { return stars.get<int>() > 0; });
+    holdings.challenges = static_cast<int>(record.value("UnlockedChallenges", Json::array()).size());
     return holdings;
 }
 
@@ -32,6 +35,8 @@ void Holdings::Join(const Holdings& other) {
     endlessRecord = std::max(endlessRecord, other.endlessRecord);
     skins = std::max(skins, other.skins);
     chapters = std::max(chapters, other.chapters);
+    towerLevels = std::max(towerLevels, other.towerLevels);
+    challenges = std::max(challenges, other.challenges);
 }
 
 void Holdings::Meet(const Holdings& other) {
@@ -42,18 +47,8 @@ void Holdings::Meet(const Holdings& other) {
     endlessRecord = std::min(endlessRecord, other.endlessRecord);
     skins = std::min(skins, other.skins);
     chapters = std::min(chapters, other.chapters);
-}
-
-Holdings Holdings::Beyond(const Holdings& other) const {
-    Holdings beyond;
-    for (const auto& [world, levels] : progress) {
-        const auto found = other.progress.find(world);
-        if (found == other.progress.end() || levels > found->second) beyond.progress[world] = levels;
-    }
-    if (endlessRecord > other.endlessRecord) beyond.endlessRecord = endlessRecord;
-    if (skins > other.skins) beyond.skins = skins;
-    if (chapters > other.chapters) beyond.chapters = chapters;
-    return beyond;
+    towerLevels = std::min(towerLevels, other.towerLevels);
+    challenges = std::min(challenges, other.challenges);
 }
 
 std::string Holdings::Lacks(const Holdings& floor) const {
@@ -68,7 +63,39 @@ std::string Holdings::Lacks(const Holdings& floor) const {
     if (skins < floor.skins) lost.push_back(fmt::format("{} skins where {} were", skins, floor.skins));
     if (chapters < floor.chapters)
         lost.push_back(fmt::format("the rewards of {} chapters where {} were", chapters, floor.chapters));
+    if (towerLevels < floor.towerLevels)
+        lost.push_back(fmt::format("{} tower levels won where {} were", towerLevels, floor.towerLevels));
+    if (challenges < floor.challenges)
+        lost.push_back(fmt::format("{} challenges unlocked where {} were", challenges, floor.challenges));
     return fmt::format("{}", fmt::join(lost, "; "));
+}
+
+std::string CopyIdOf(const Json& record) {
+    return record.is_object() ? record.value("Metadata", Json::object()).value("SaveId", "") : "";
+}
+
+std::string Holder::See(const Json& record) {
+    const std::string copy = CopyIdOf(record);
+    if (copy == _copy) return "";
+    Holdings floor = _floor;
+    if (_allowed) floor.Meet(*_allowed);
+    const Holdings held = Holdings::Of(record);
+    const std::string lost = held.Lacks(floor);
+    _floor = floor;
+    _floor.Join(held);
+    _copy = copy;
+    _allowed.reset();
+    if (lost.empty()) return "";
+    if (!_answered) return fmt::format("the {} holds {}, and no answer on an overlay gave it up", _name, lost);
+    return fmt::format("the {} holds {}, with no answer on an overlay since day {:.2f} that gave it up", _name, lost,
+                       _since);
+}
+
+void Holder::MayFallTo(const Holdings& chosen, double day) {
+    if (!_allowed) _allowed = _floor;
+    _allowed->Meet(chosen);
+    _since = day;
+    _answered = true;
 }
 
 int LivesAfter(int lives, float timer, double seconds) {
@@ -82,7 +109,8 @@ int LivesAfter(int lives, float timer, double seconds) {
 
 bool IsNearALife(float timer, double seconds) {
     const double past = std::fmod(seconds - timer + kSecondsPerLife * 10, kSecondsPerLife);
-    return std::abs(seconds - timer) < 1 || past < 1 || past > kSecondsPerLife - 1;
+    constexpr double kSlack = 3;  // seconds
+    return std::abs(seconds - timer) < kSlack || past < kSlack || past > kSecondsPerLife - kSlack;
 }
 
 std::string MilestoneWatch::See(const Json& event) {
@@ -93,8 +121,7 @@ std::string MilestoneWatch::See(const Json& event) {
     } else if (event["name"] == "endless_block_reached" && params["block_id"] == "milestone") {
         // The range reads "120_129".
         const std::string range = params["block_start_distance_range"];
-        const int upTo = std::stoi(range.substr(range.find('_') + 1));
-        if (++_placed * kInterval > upTo + 1)
+        if (++_placed * kInterval > std::stoi(range))
             return fmt::format("milestone {} of the run begins within {} m", _placed, range);
     } else if (event["name"] == "endless_milestone_reward" && ++_offers > 1) {
         return fmt::format("a run offers its milestone reward {} times", _offers);

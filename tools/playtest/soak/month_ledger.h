@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "playtest/session.h"
 
@@ -13,21 +15,48 @@ struct Holdings {
     float endlessRecord = 0;              // metres, of all time
     // Counted, as the rule that chooses between two copies counts them: of two copies with as many skins, each of
     // them its own, either may be kept without a question.
-    int skins = 0;     // unlocked
-    int chapters = 0;  // whose reward was paid
+    int skins = 0;        // unlocked
+    int chapters = 0;     // whose reward was paid
+    int towerLevels = 0;  // won, with a star at least
+    int challenges = 0;   // unlocked
 
-    static Holdings Of(const Json& record);        // an empty record holds nothing
-    void Join(const Holdings& other);              // all that either holds
-    void Meet(const Holdings& other);              // only what both hold
-    Holdings Beyond(const Holdings& other) const;  // each measure where this holds more than the other, else none
+    static Holdings Of(const Json& record);  // an empty record holds nothing
+    void Join(const Holdings& other);        // all that either holds
+    void Meet(const Holdings& other);        // only what both hold
     // What this lacks of `floor`, in words; empty when nothing.
     std::string Lacks(const Holdings& floor) const;
 };
 
+// One place that keeps a copy of the saved game, a device or the cloud, as the month has seen it. What it has held it
+// goes on holding: only an answer on an overlay lets it fall, and then no lower than the copy that the player chose.
+class Holder {
+public:
+    explicit Holder(std::string name) : _name(std::move(name)) {}
+
+    const std::string& Name() const { return _name; }
+    const std::string& CopyId() const { return _copy; }
+    // A copy that it holds now. Gives what it lost unasked, in words, or an empty text.
+    std::string See(const Json& record);
+    // The player answered an overlay with `chosen`: while this still holds the copy that it held then, whatever it
+    // falls to may lack what `chosen` lacks. Once it holds another copy, all of that one is kept again.
+    void MayFallTo(const Holdings& chosen, double day);
+
+private:
+    std::string _name;
+    std::string _copy;  // the identity of the copy that it held when last seen
+    Holdings _floor;
+    std::optional<Holdings> _allowed;  // the most that an answer let it fall to
+    double _since = 0;                 // the day of the last answer that let it fall
+    bool _answered = false;
+};
+
+// The identity of a copy of the saved game; empty for none.
+std::string CopyIdOf(const Json& record);
+
 // The challenge lives after that many seconds in which the countdown ran, from the lives and the seconds that were
 // left to the next one.
 int LivesAfter(int lives, float timer, double seconds);
-// Whether a second either way would change that answer, so that a frame's rounding could.
+// Whether a few seconds either way would change that answer, so that the frames of a start or a rounding could.
 bool IsNearALife(float timer, double seconds);
 
 // Reads one game's analytics for the milestones of its endless runs: the nth of a run lies beyond n intervals, since

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "game/data/game_data_dto.h"
+#include "game/save/cloud_save_load_service.h"
 #include "game/save/local_save_load_service.h"
 #include "playtest/records/base_records.h"
 #include "playtest/records/odd_values.h"
@@ -52,7 +53,7 @@ const std::map<std::string, std::string> kLocks{{"ChallengeHealth", "Challenge"}
 struct FileKind {
     std::string name;
     Json fresh;
-    void (*store)(const fs::path& folder, const Json& content);
+    std::function<void(const fs::path& folder, const Json& content)> store;
 };
 
 void StoreSavedGame(const fs::path& folder, const Json& record) {
@@ -66,6 +67,41 @@ FileKind SavedGame() {
 Json Read(const fs::path& file) {
     std::ifstream stream(file);
     return Json::parse(stream, nullptr, false);
+}
+
+// The cloud's own files of the player who signs in by himself, whose account is the desktop's one.
+const Json kSignedIn = {{"account", {{"signIn", "auto"}}}};
+const fs::path kCloudAccount = fs::path("cloud") / "local";
+const fs::path kCloudMetadata = kCloudAccount / fmt::format(".{}.about", game::CloudSaveLoadService::kSaveFileName);
+const fs::path kAchievements = kCloudAccount / ".achievements.json";
+
+FileKind CloudFile(std::string name, Json fresh, const fs::path& file) {
+    return {std::move(name), std::move(fresh),
+            [file](const fs::path& folder, const Json& content) { std::ofstream(folder / file) << content.dump(); }};
+}
+
+// The cloud files as the game writes them, which the next sync has to leave whole whatever it found: the metadata
+// with its three members, each achievement with its steps and whether it is complete.
+// A member that is absent takes its default.
+bool AbsentOr(const Json& object, const char* key, bool (Json::*isKind)() const noexcept) {
+    return !object.contains(key) || (object.at(key).*isKind)();
+}
+
+std::string CloudDamageLeft(const fs::path& folder) {
+    const Json metadata = Read(folder / kCloudMetadata);
+    const bool metadataWhole = metadata.is_object() && metadata.contains("revision") &&
+                               AbsentOr(metadata, "revision", &Json::is_number_integer) &&
+                               AbsentOr(metadata, "playedSeconds", &Json::is_number_integer) &&
+                               AbsentOr(metadata, "description", &Json::is_string);
+    if (!metadataWhole) return "the sync left the cloud's metadata damaged: " + metadata.dump().substr(0, 200);
+    const Json achievements = Read(folder / kAchievements);
+    const auto whole = [](const Json& stored) {
+        return stored.is_object() && AbsentOr(stored, "steps", &Json::is_number_integer) &&
+               AbsentOr(stored, "completed", &Json::is_boolean);
+    };
+    if (!achievements.is_object() || !std::ranges::all_of(achievements, whole))
+        return "the sync left the achievements damaged: " + achievements.dump().substr(0, 200);
+    return "";
 }
 
 // One start of the game on a prepared data folder, as a process of its own, so that a crash or a sanitizer's report
@@ -217,9 +253,17 @@ std::string Judge(const Seen& unchanged, const Seen& damaged, const Json& fresh,
     return "";
 }
 
-fs::path Prepare(const fs::path& folder, const FileKind& kind, const Json& base, const Json& content) {
+fs::path Prepare(const fs::path& folder, const FileKind& kind, const Json& services, const Json& content) {
     fs::create_directories(folder);
-    std::ofstream(folder / "services.json") << base.value("services", Json::object());
+    std::ofstream(folder / "services.json") << services;
+    kind.store(folder, content);
+    return folder;
+}
+
+// A copy of a folder that a start left, with one of its files stored anew.
+fs::path PrepareFrom(const fs::path& from, const fs::path& folder, const FileKind& kind, const Json& content) {
+    fs::remove_all(folder);
+    fs::copy(from, folder, fs::copy_options::recursive);
     kind.store(folder, content);
     return folder;
 }
@@ -229,9 +273,102 @@ int Jobs() {
     return jobs ? std::max(1, std::atoi(jobs)) : 1;
 }
 
+// What every case of one record shares: when it starts, and what the start of the unchanged files saw.
+struct Record {
+    std::string name;
+    std::string now;
+    Json fresh;  // the saved game of a new player
+    Seen unchanged;
+    std::function<std::string(const fs::path&)> leftBehind = [](const fs::path&) { return std::string(); };
+};
+
+// Starts the game on the unchanged files in the folder; false, with a line that says why, when even that misbehaves.
+bool PlaysUnchanged(Record& record, const fs::path& folder, const std::string& label) {
+    RunAll({folder}, record.now, 1, [&](size_t, const Seen& seen) { record.unchanged = seen; });
+    std::string failure = Judge(record.unchanged, record.unchanged, record.fresh, {});
+    if (failure.empty()) failure = record.leftBehind(folder);
+    if (!failure.empty()) {
+        std::cout << fmt::format("FAILED {} {}: {}\n", record.name, label, failure);
+        return false;
+    }
+    std::cout << fmt::format("records {}: {}, it plays {} and opens {}", record.name, label,
+                             record.unchanged.tour["modes"].dump(), record.unchanged.tour["screens"].dump())
+              << std::endl;
+    return true;
+}
+
+// Starts the game once for each damage, in the folder that `prepare` makes for the file so damaged; true when each
+// plays as the unchanged files did.
+bool PlaysDamaged(const Record& record, const std::string& label, const std::vector<Damage>& damages,
+                  const std::function<fs::path(size_t i, const Json& damaged)>& prepare, const Json& content) {
+    std::vector<fs::path> folders;
+    for (size_t i = 0; i < damages.size(); ++i) folders.push_back(prepare(i, damages[i].ApplyTo(content)));
+    Tally tally(label, damages.size());
+    RunAll(folders, record.now, Jobs(), [&](size_t i, const Seen& seen) {
+        std::string failure = Judge(record.unchanged, seen, record.fresh, damages[i]);
+        if (failure.empty()) failure = record.leftBehind(folders[i]);
+        tally.Count(damages[i], failure, i);
+    });
+    return !tally.Failed();
+}
+
+std::vector<Damage> DamagesOf(const Json& content, const FileKind& kind, bool isShort,
+                              const std::set<std::string>& shortForm) {
+    std::vector<Damage> damages = OddValues(content, kind.fresh);
+    if (isShort)
+        std::erase_if(damages, [&](const Damage& damage) {
+            return !shortForm.contains(damage.member.substr(0, damage.member.find('/', 1))) &&
+                   !shortForm.contains(damage.member);
+        });
+    return damages;
+}
+
+// The saved game's cases: each damage on a folder of its own, as the player who has never signed in keeps it.
+bool PlaysSavedGame(Record& record, const fs::path& work, const Json& base, bool isShort) {
+    const FileKind kind = SavedGame();
+    const Json services = base.value("services", Json::object());
+    const Json& content = base[kind.name];
+    if (!PlaysUnchanged(record, Prepare(work / "unchanged", kind, services, content), "unchanged")) return false;
+    return PlaysDamaged(
+        record, record.name, DamagesOf(content, kind, isShort, kShortForm),
+        [&](size_t i, const Json& damaged) {
+            return Prepare(work / fmt::format("case-{}", i), kind, services, damaged);
+        },
+        content);
+}
+
+// The cloud's cases: the player signs in by himself, and a first start on an empty cloud leaves him with a saved game,
+// its metadata and his achievements there, whose copies each case damages.
+bool PlaysCloudFiles(Record& record, const fs::path& work, const Json& base) {
+    Json services = base.value("services", Json::object());
+    services.merge_patch(kSignedIn);
+    const fs::path first = Prepare(work / "signed-in", SavedGame(), services, base["record"]);
+    if (!PlaysUnchanged(record, first, "signed in")) return false;
+    record.leftBehind = CloudDamageLeft;
+    const fs::path synced = work / "synced";
+    fs::remove_all(synced);
+    fs::copy(first, synced, fs::copy_options::recursive);
+    if (!PlaysUnchanged(record, synced, "synced")) return false;
+    bool played = true;
+    const std::vector<std::pair<FileKind, fs::path>> kinds{
+        {CloudFile("metadata", {{"playedSeconds", 0}, {"description", ""}, {"revision", 0}}, kCloudMetadata),
+         kCloudMetadata},
+        {CloudFile("achievements", Json::object(), kAchievements), kAchievements}};
+    for (const auto& [cloudKind, file] : kinds) {
+        const FileKind& kind = cloudKind;
+        const Json content = Read(first / file);
+        const auto prepare = [&](size_t i, const Json& damaged) {
+            return PrepareFrom(first, work / fmt::format("{}-{}", kind.name, i), kind, damaged);
+        };
+        played &= PlaysDamaged(record, record.name + " " + kind.name, OddValues(content, kind.fresh), prepare, content);
+    }
+    return played;
+}
+
 // records NAME [short]: starts the game on the base record tests/soak/records/NAME.json as it is, then once for each
-// odd value of each of its members, in folders under --data. A line for each case that fails, and one that sums up;
-// exit 1 when a case fails. JOBS starts run side by side.
+// odd value of each of its members, in folders under --data; then, signed in, once for each odd value of each member
+// of the cloud's metadata and achievements. A line for each case that fails, and one that sums up each file; exit 1
+// when a case fails. JOBS starts run side by side.
 // records make NAME: plays NAME.commands and writes NAME.json.
 const Job records("records", [](const app::LaunchOptions& options, Arguments& arguments) {
     std::string name = arguments.Word();
@@ -247,35 +384,11 @@ const Job records("records", [](const app::LaunchOptions& options, Arguments& ar
     const Json base = Read(BaseRecordsFolder() / (name + ".json"));
     if (!base.is_object()) throw Refusal(fmt::format("there is no record {}", name));
 
-    const FileKind kind = SavedGame();
-    std::vector<Damage> damages = OddValues(base[kind.name], kind.fresh);
-    if (isShort)
-        std::erase_if(damages, [](const Damage& damage) {
-            return !kShortForm.contains(damage.member.substr(0, damage.member.find('/', 1))) &&
-                   !kShortForm.contains(damage.member);
-        });
-
     const fs::path work = options.dataFolder / name;
-    const std::string now = base.value("now", kBaseRecordsNow);
-    Seen unchanged;
-    RunAll({Prepare(work / "unchanged", kind, base, base[kind.name])}, now, 1,
-           [&](size_t, const Seen& seen) { unchanged = seen; });
-    if (const std::string failure = Judge(unchanged, unchanged, kind.fresh, {}); !failure.empty()) {
-        std::cout << fmt::format("FAILED {} unchanged: {}\n", name, failure);
-        return 1;
-    }
-    std::cout << fmt::format("records {}: unchanged, it plays {} and opens {}", name, unchanged.tour["modes"].dump(),
-                             unchanged.tour["screens"].dump())
-              << std::endl;
-
-    std::vector<fs::path> folders;
-    for (size_t i = 0; i < damages.size(); ++i)
-        folders.push_back(Prepare(work / fmt::format("case-{}", i), kind, base, damages[i].ApplyTo(base[kind.name])));
-    Tally tally(name, damages.size());
-    RunAll(folders, now, Jobs(), [&](size_t i, const Seen& seen) {
-        tally.Count(damages[i], Judge(unchanged, seen, kind.fresh, damages[i]), i);
-    });
-    return tally.Failed() ? 1 : 0;
+    Record record{name, base.value("now", kBaseRecordsNow), SavedGame().fresh, {}};
+    const bool savedGamePlays = PlaysSavedGame(record, work, base, isShort);
+    const bool cloudPlays = PlaysCloudFiles(record, work, base);
+    return savedGamePlays && cloudPlays ? 0 : 1;
 });
 
 }  // namespace

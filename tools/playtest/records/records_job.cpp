@@ -27,6 +27,10 @@ const std::set<std::string> kShortForm{"/CurrentProgress",     "/Gems",
                                        "/UnlockedGameMods",    "/Metadata/SaveVersion",
                                        "/EndlessModeRecord"};
 
+// The odd values that the short form puts in the cloud's files: those of the wrong kind, which the game once read as
+// though they were right.
+const std::set<std::string> kShortCloudForm{"null", "another kind", "huge"};
+
 // What a member may take with it: the tasks or the board that a deadline which has passed renews, the progress of
 // the tasks that are no longer the same.
 const std::map<std::string, std::set<std::string>> kTakesAlong{
@@ -339,7 +343,7 @@ bool PlaysSavedGame(Record& record, const fs::path& work, const Json& base, bool
 
 // The cloud's cases: the player signs in by himself, and a first start on an empty cloud leaves him with a saved game,
 // its metadata and his achievements there, whose copies each case damages.
-bool PlaysCloudFiles(Record& record, const fs::path& work, const Json& base) {
+bool PlaysCloudFiles(Record& record, const fs::path& work, const Json& base, bool isShort) {
     Json services = base.value("services", Json::object());
     services.merge_patch(kSignedIn);
     const fs::path first = Prepare(work / "signed-in", SavedGame(), services, base["record"]);
@@ -360,7 +364,10 @@ bool PlaysCloudFiles(Record& record, const fs::path& work, const Json& base) {
         const auto prepare = [&](size_t i, const Json& damaged) {
             return PrepareFrom(first, work / fmt::format("{}-{}", kind.name, i), kind, damaged);
         };
-        played &= PlaysDamaged(record, record.name + " " + kind.name, OddValues(content, kind.fresh), prepare, content);
+        std::vector<Damage> damages = OddValues(content, kind.fresh);
+        if (isShort)
+            std::erase_if(damages, [](const Damage& damage) { return !kShortCloudForm.contains(damage.kind); });
+        played &= PlaysDamaged(record, record.name + " " + kind.name, damages, prepare, content);
     }
     return played;
 }
@@ -387,7 +394,7 @@ const Job records("records", [](const app::LaunchOptions& options, Arguments& ar
     const fs::path work = options.dataFolder / name;
     Record record{name, base.value("now", kBaseRecordsNow), SavedGame().fresh, {}};
     const bool savedGamePlays = PlaysSavedGame(record, work, base, isShort);
-    const bool cloudPlays = PlaysCloudFiles(record, work, base);
+    const bool cloudPlays = PlaysCloudFiles(record, work, base, isShort);
     return savedGamePlays && cloudPlays ? 0 : 1;
 });
 

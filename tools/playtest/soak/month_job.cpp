@@ -4,6 +4,8 @@
 #include <iostream>
 #include <memory>
 
+#include <fmt/ranges.h>
+
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "game/save/cloud_save_load_service.h"
@@ -94,6 +96,12 @@ double LivesCountedUntil(const Json& record) {
     return record.value("Metadata", Json::object()).value("LastSavedTimeMs", 0.0) / 1000;
 }
 
+// Whether an event of the analytics is a skin bought with gems, the one way that gems are spent.
+bool IsPurchase(const Json& event) {
+    return event["sink"] == "analytics" && event["name"] == "skin_unlock" &&
+           event["params"].value("unlock_type", "") == "random_currency";
+}
+
 // Whether the endless run in play, or on the menu, has rooms of the tutorial still to come.
 bool IsInTutorial(const Json& state) {
     return state["mode"] == "Endless" && std::ranges::any_of(state["rooms"], [](const Json& room) {
@@ -112,11 +120,12 @@ std::string Summary(const Json& record) {
     if (!record.is_object()) return "nothing";
     const Holdings holdings = Holdings::Of(record);
     return fmt::format(
-        "{} {} levels, record {}, {} skins, chapters {}, {} towers, {} challenges, lives {} ({} s), tasks {}",
+        "{} {} levels, record {}, week's {} to {}, skins {}, {} gems, chapters {}, {} towers, {} challenges, lives {} "
+        "({} s), tasks {}",
         record.value("Metadata", Json()).dump(), record.value("CurrentProgress", Json()).dump(), holdings.endlessRecord,
-        holdings.skins, holdings.chapters, holdings.towerLevels, holdings.challenges,
-        record.value("ChallengeHealth", 5), record.value("ChallengeHealthTimer", 0.0f),
-        Json(DistanceTasks(record)).dump());
+        holdings.weekRecord, holdings.week, fmt::join(holdings.skins, ","), holdings.gems, holdings.chapters,
+        holdings.towerLevels, holdings.challenges, record.value("ChallengeHealth", 5),
+        record.value("ChallengeHealthTimer", 0.0f), Json(DistanceTasks(record)).dump());
 }
 
 struct Figures {
@@ -197,6 +206,8 @@ private:
     void GoAway(Device& device, double seconds);
     void Close(Device& device);
     void Look(Device& device);
+    void ReadEvents(Device& device);
+    int Purchases() const;
     void Answer(Device& device);
     void CheckHoldings();
     void CheckLog(Device& device);
@@ -531,14 +542,7 @@ void Month::Ended(Device& device, int status) {
 // What must hold after everything that the player does.
 void Month::Look(Device& device) {
     ChildGame& game = *device.game;
-    const Json events = game.Do("events")["events"];
-    for (const Json& event : events) {
-        Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
-                device.name + ": an error was logged: " + event.dump());
-        Ran(Reached(event));
-        if (const std::string wrong = device.milestones.See(event); !wrong.empty())
-            Require(false, device.name + ": " + wrong);
-    }
+    ReadEvents(device);
     const Json state = game.State();
     device.frames = std::max<int64_t>(device.frames, state["frame"].get<int64_t>());
     See(_cloud, Cloud());
@@ -551,6 +555,28 @@ void Month::Look(Device& device) {
     if (!record.is_object()) return;
     Require(record["Gems"] >= 0, device.name + ": the gems are negative");
     CheckDistanceTasks(device, record);
+}
+
+// Skins bought with gems on either device this month, as their games wrote them down; read from their files, which
+// also hold what a game did on its way out.
+int Month::Purchases() const {
+    int bought = 0;
+    for (const Device& device : _devices) {
+        std::ifstream events(device.folder / "events.jsonl");
+        for (std::string line; std::getline(events, line);)
+            bought += line.find("skin_unlock") != std::string::npos && IsPurchase(Json::parse(line, nullptr, false));
+    }
+    return bought;
+}
+
+void Month::ReadEvents(Device& device) {
+    for (const Json& event : device.game->Do("events")["events"]) {
+        Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
+                device.name + ": an error was logged: " + event.dump());
+        Ran(Reached(event));
+        if (const std::string wrong = device.milestones.See(event); !wrong.empty())
+            Require(false, device.name + ": " + wrong);
+    }
 }
 
 // A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted.
@@ -597,7 +623,7 @@ void Month::Answer(Device& device) {
 }
 
 void Month::See(Holder& holder, const Json& record) {
-    const std::string lost = holder.See(record);
+    const std::string lost = holder.See(record, Purchases());
     Require(lost.empty(), lost + "; it holds " + Summary(record));
 }
 

@@ -155,6 +155,28 @@ TEST(ConsentScenario, APlayerElsewhereIsNeverAsked) {
     EXPECT_FALSE(player.Sees("cmpButton"));
 }
 
+// A returning player whose services answer at once waits only for the answers themselves: a hand-over from one step
+// of the start to the next costs no frame. A locale that names no country has the country looked up at every start,
+// which is answered a frame later.
+TEST(ConsentScenario, AReturningPlayersLevelIsBuiltAsSoonAsTheServicesHaveAnswered) {
+    struct Case {
+        const char* locale;
+        int frames;
+    };
+    for (const auto& [locale, frames] : {Case{"en-US", 4}, Case{"en", 5}}) {
+        const TemporaryFolder folder;
+        folder.Write("services.json", R"({"latency": 0})");
+        ProcessPlayer(folder.Path(), {"--locale", locale}).ReachMenu();
+        ProcessPlayer player(folder.Path(), {"--locale", locale});
+        int frame = 0;
+        while (player.State()["flow"] == "Loading" && frame < 20) {
+            player.Do("frames 1");
+            ++frame;
+        }
+        EXPECT_EQ(frame, frames) << locale;
+    }
+}
+
 // Under the terms its two seconds would run out unseen: it waits for them.
 TEST(ConsentScenario, AFailedFirstSyncIsToldOnceTheTermsAreAccepted) {
     const char* const failure = "Failed to sync progress. Try again in Settings.";

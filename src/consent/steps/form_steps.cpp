@@ -10,6 +10,7 @@ using engine::NextFrame;
 using engine::Task;
 using engine::TaskOf;
 using engine::Time;
+using engine::Until;
 using platform::ConsentStatus;
 
 // Counted in frames, so that time in the background does not use them up.
@@ -77,7 +78,10 @@ TaskOf<bool> CmpStep::WaitForVerdict() {
     }
     while (IsVerdictOpen()) {
         waited += Time::RealDelta();
-        co_await NextFrame();
+        // The init step runs after this one in a frame: its verdict ends the wait in the frame in which it is given.
+        const int frame = Time::Frame();
+        Until verdictOrNextFrame([this, frame] { return !IsVerdictOpen() || Time::Frame() != frame; });
+        co_await verdictOrNextFrame;
         if (waited > MaxTimeWaitingCmp) co_return false;
     }
     co_return true;

@@ -46,17 +46,46 @@ std::vector<std::shared_ptr<RoutineState>> routines;
 std::mutex postedMutex;
 std::vector<Action> posted;
 
-bool IsDue(RoutineState& routine, bool atEndOfFrame) {
-    if (routine.stopped || routine.wait->IsAtEndOfFrame() != atEndOfFrame) return false;
-    if (!atEndOfFrame && routine.waitingSince == Time::Frame()) return false;
+bool IsOver(RoutineState& routine) {
     bool over = false;
     if (!Guarded([&] { over = routine.wait->IsOver(); })) routine.Stop();
     return over && !routine.stopped;
 }
 
+bool IsDue(RoutineState& routine, bool atEndOfFrame) {
+    if (routine.stopped || routine.wait->IsAtEndOfFrame() != atEndOfFrame) return false;
+    if (!atEndOfFrame && routine.waitingSince == Time::Frame()) return false;
+    return IsOver(routine);
+}
+
+// A condition is asked again, even one first awaited in this frame: it was asked then and did not hold.
+bool IsMetSince(RoutineState& routine) {
+    return !routine.stopped && !routine.wait->IsAtEndOfFrame() && routine.wait->IsCondition() && IsOver(routine);
+}
+
+// A flow of several routines would otherwise lose a frame wherever one waits for another that was started after it.
+// The rounds end with one that resumes nothing: only routines that hand over to each other without end go on.
+void ResumeMetConditions() {
+    for (bool resumed = true; resumed;) {
+        resumed = false;
+        for (size_t i = 0; i < routines.size(); ++i) {
+            if (RoutineState& routine = *routines[i]; IsMetSince(routine)) {
+                routine.Resume();
+                resumed = true;
+            }
+        }
+    }
+}
+
 void RunDue(bool atEndOfFrame) {
-    for (size_t i = 0, count = routines.size(); i < count; ++i)
-        if (RoutineState& routine = *routines[i]; IsDue(routine, atEndOfFrame)) routine.Resume();
+    bool resumed = false;
+    for (size_t i = 0, count = routines.size(); i < count; ++i) {
+        if (RoutineState& routine = *routines[i]; IsDue(routine, atEndOfFrame)) {
+            routine.Resume();
+            resumed = true;
+        }
+    }
+    if (resumed && !atEndOfFrame) ResumeMetConditions();
     std::erase_if(routines, [](const auto& routine) { return routine->stopped; });
 }
 

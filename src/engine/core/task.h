@@ -94,6 +94,8 @@ public:
     virtual ~Wait() = default;
     virtual bool IsOver() = 0;
     virtual bool IsAtEndOfFrame() const { return false; }
+    // Asked again after another routine has run, so that what it does ends the wait in the same frame.
+    virtual bool IsCondition() const { return false; }
 
     bool await_ready() { return false; }
     template <class Promise>
@@ -135,12 +137,13 @@ private:
     double _end;
 };
 
-// Does not suspend when the condition already holds.
+// Does not suspend when the condition already holds, and ends in the frame in which a routine meets it.
 class Until : public Wait {
 public:
     explicit Until(std::function<bool()> condition) : _condition(std::move(condition)) {}
     bool await_ready() { return _condition(); }
     bool IsOver() override { return _condition(); }
+    bool IsCondition() const override { return true; }
 
 private:
     std::function<bool()> _condition;
@@ -193,7 +196,8 @@ private:
     std::vector<Routine> _routines;
 };
 
-// Resumes the waiting routines, in the order they were started. The frame loop calls it.
+// Resumes the waiting routines, in the order they were started, and then those waiting on a condition that a later
+// one has met. The frame loop calls it.
 class Scheduler {
 public:
     static void RunRoutines();

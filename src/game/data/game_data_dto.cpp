@@ -130,6 +130,10 @@ GameDataDto GameDataDto::FromJson(std::string_view text) {
     return ReadRecord<GameDataDto>(text);
 }
 
+GameDataDto GameDataDto::FromJson(std::string_view text, std::vector<std::string>& leftOut) {
+    return ReadRecordInPart<GameDataDto>(text, leftOut);
+}
+
 std::set<EBottleType> GameDataDto::GetUnlockedBottles() const {
     std::set<EBottleType> unlocked;
     for (const BottleStateData& state : BottlesStates) {

@@ -87,6 +87,10 @@ struct GameDataDto {
     std::string ToJson() const;
     // Throws RecordError when the text is no record; nothing is read in part.
     static GameDataDto FromJson(std::string_view text);
+    // Reads what it can, as a saved game from another version or device needs: a member that cannot be read keeps its
+    // default, a map entry whose key this version does not know is left out, and each is named in `leftOut`. Throws
+    // RecordError only when the text is no JSON object.
+    static GameDataDto FromJson(std::string_view text, std::vector<std::string>& leftOut);
 
     // Distinct unlocked skins, not counting the default one.
     std::set<EBottleType> GetUnlockedBottles() const;

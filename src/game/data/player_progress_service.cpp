@@ -1,5 +1,7 @@
 #include "game/data/player_progress_service.h"
 
+#include <algorithm>
+
 #include "game/data/i_achievement_progress_service.h"
 #include "game/data/i_task_progress_service.h"
 #include "game/data/saturate.h"
@@ -37,7 +39,7 @@ void PlayerProgressService::AddGemsVisually(int amount) {
 
 int PlayerProgressService::TotalProgress() const {
     int total = 0;
-    for (const auto& [world, levels] : Data().CurrentProgress) total = SaturatingAdd(total, levels);
+    for (const auto& [world, levels] : Data().CurrentProgress) total = SaturatingAdd(total, std::max(0, levels));
     return total;
 }
 

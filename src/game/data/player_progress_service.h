@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/data/game_data_dto.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/data/sub_service.h"
@@ -26,7 +28,8 @@ public:
     std::map<WorldType, int>& CurrentProgress() override { return Data().CurrentProgress; }
     void SetCurrentProgress(std::map<WorldType, int> progress) override { Save(Data().CurrentProgress, progress); }
     int TotalProgress() const override;
-    int GetWorldProgress(WorldType world) override { return Data().CurrentProgress[world]; }
+    // A stored count below zero, which only an outside hand writes, completes no level.
+    int GetWorldProgress(WorldType world) override { return std::max(0, Data().CurrentProgress[world]); }
 
     int LevelCount() const override { return Data().LevelCount; }
     void SetLevelCount(int count) override { Data().LevelCount = count; }

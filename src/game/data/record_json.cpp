@@ -129,12 +129,12 @@ void Writer::Close(char bracket) {
     _text += bracket;
 }
 
-void Reader::Parse(std::string_view text, const std::function<void(Reader)>& read) {
+void Reader::Parse(std::string_view text, const std::function<void(Reader)>& read, LeftOut* leftOut) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) throw RecordError("not JSON");
     if (!json.is_object()) Refuse("an object", json);
     if (IsDeeperThan(kMaxDepth, json)) throw RecordError(fmt::format("nested deeper than {} levels", kMaxDepth));
-    read(Reader(json));
+    read(Reader(json, leftOut));
 }
 
 void Reader::Read(bool& value) const {
@@ -196,22 +196,33 @@ bool Reader::IsNull() const {
 
 void Reader::ForEachElement(const std::function<void(Reader)>& read) const {
     if (!_json.is_array()) Refuse("a list", _json);
-    for (const auto& element : _json) read(Reader(element));
+    for (size_t i = 0; i < _json.size(); ++i) read(Inner(_json[i], fmt::format("[{}]", i)));
 }
 
 void Reader::ForEachMember(const std::function<void(const std::string&, Reader)>& read) const {
     if (!_json.is_object()) Refuse("an object", _json);
-    for (const auto& [name, value] : _json.get_ref<const nlohmann::json::object_t&>()) read(name, Reader(value));
+    for (const auto& [name, value] : _json.get_ref<const nlohmann::json::object_t&>())
+        read(name, Inner(value, "." + name));
 }
 
 void Reader::WithMember(std::string_view name, const std::function<void(Reader)>& read) const {
     if (!_json.is_object()) Refuse("an object", _json);
     const auto member = _json.find(name);
     if (member == _json.end()) return;
+    const Reader value = Inner(*member, _path.empty() ? std::string(name) : fmt::format(".{}", name));
+    value.Forgiving(name, [&] { read(value); });
+}
+
+Reader Reader::Inner(const nlohmann::json& json, std::string_view name) const {
+    return Reader(json, _leftOut, _path + std::string(name));
+}
+
+void Reader::Forgiving(std::string_view name, const std::function<void()>& step) const {
     try {
-        read(Reader(*member));
+        step();
     } catch (const RecordError& error) {
-        throw RecordError(fmt::format("{}: {}", name, error.what()));
+        if (!_leftOut) throw RecordError(fmt::format("{}: {}", name, error.what()));
+        _leftOut->push_back(fmt::format("{}: {}", _path, error.what()));
     }
 }
 

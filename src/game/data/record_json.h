@@ -113,13 +113,18 @@ private:
     std::string _text;
 };
 
-// Reads one value of a parsed text, or throws RecordError.
+// What a forgiving read left out, each as "path: reason", the path as in "Metadata.SaveVersion" or "BottlesStates[2]".
+using LeftOut = std::vector<std::string>;
+
+// Reads one value of a parsed text, or throws RecordError. Given a LeftOut, it forgives: a member of a record that
+// cannot be read keeps its default, and an entry of a map whose key or value cannot be read is left out.
 class Reader {
 public:
-    explicit Reader(const nlohmann::json& json) : _json(json) {}
+    explicit Reader(const nlohmann::json& json, LeftOut* leftOut = nullptr, std::string path = {})
+        : _json(json), _leftOut(leftOut), _path(std::move(path)) {}
 
     // Parses the text, which must be an object of bounded depth, and hands it to `read`.
-    static void Parse(std::string_view text, const std::function<void(Reader)>& read);
+    static void Parse(std::string_view text, const std::function<void(Reader)>& read, LeftOut* leftOut = nullptr);
 
     void Read(bool& value) const;
     void Read(int& value) const;
@@ -152,15 +157,23 @@ public:
     void Read(std::map<Key, T>& map) const {
         if (IsNull()) return;
         map.clear();
-        ForEachMember([&map](const std::string& name, Reader value) { map[ParseKey<Key>(name)] = value.As<T>(); });
+        ForEachMember([&map](const std::string& name, Reader value) {
+            value.Forgiving(name, [&] { map[ParseKey<Key>(name)] = value.As<T>(); });
+        });
     }
 
     template <Record T>
     void Read(T& record) const {
         if (IsNull()) return;
         T::Members(record, [this]<class Member>(std::string_view name, Member&& member) {
-            if constexpr (std::is_lvalue_reference_v<Member>)
-                WithMember(name, [&member](Reader value) { value.Read(member); });
+            if constexpr (std::is_lvalue_reference_v<Member>) {
+                // Read into a copy, so that a member that fails half-way keeps all of its default.
+                WithMember(name, [&member](Reader value) {
+                    std::remove_cvref_t<Member> read = member;
+                    value.Read(read);
+                    member = std::move(read);
+                });
+            }
         });
     }
 
@@ -185,6 +198,9 @@ private:
     }
 
     static int ParseIntegerKey(const std::string& name);
+    // Runs the step; a RecordError that it throws names `name` and is thrown on, or, when forgiving, noted.
+    void Forgiving(std::string_view name, const std::function<void()>& step) const;
+    Reader Inner(const nlohmann::json& json, std::string_view name) const;
     bool IsNull() const;
     void ForEachElement(const std::function<void(Reader)>& read) const;
     void ForEachMember(const std::function<void(const std::string&, Reader)>& read) const;
@@ -192,6 +208,8 @@ private:
     void WithMember(std::string_view name, const std::function<void(Reader)>& read) const;
 
     const nlohmann::json& _json;
+    LeftOut* _leftOut;
+    std::string _path;  // of this value, for what is left out
 };
 
 }  // namespace record_json
@@ -208,6 +226,16 @@ template <record_json::Record T>
 T ReadRecord(std::string_view text) {
     T record;
     record_json::Reader::Parse(text, [&record](record_json::Reader reader) { reader.Read(record); });
+    return record;
+}
+
+// The same, keeping what can be read: what cannot is noted in `leftOut` and keeps its default. Throws RecordError only
+// for a text that is no object at all.
+template <record_json::Record T>
+T ReadRecordInPart(std::string_view text, record_json::LeftOut& leftOut) {
+    T record;
+    record_json::Reader::Parse(
+        text, [&record](record_json::Reader reader) { reader.Read(record); }, &leftOut);
     return record;
 }
 

@@ -50,8 +50,11 @@ void CloudSaveLoadService::OnLoaded(const std::optional<std::string>& bytes, con
 bool CloudSaveLoadService::Read(platform::ISetAside& setAside, const std::string& bytes,
                                 std::optional<GameDataDto>& record) {
     try {
-        if (!bytes.empty()) record = GameDataDto::FromJson(bytes);
-        return true;
+        if (bytes.empty()) return true;
+        std::vector<std::string> leftOut;
+        record = GameDataDto::FromJson(bytes, leftOut);
+        // A copy read in part is the player's still, but it is not played before its text is safe.
+        return leftOut.empty() || BackUpPartlyReadSave(setAside, kSaveFileName, bytes, leftOut);
     } catch (const RecordError& error) {
         return BackUpUnreadableSave(setAside, kSaveFileName, bytes, error.what());
     }

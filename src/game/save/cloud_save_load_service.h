@@ -29,7 +29,8 @@ public:
     // Whether the record may replace the cloud's copy, as Load would give it.
     using ReplaceCheck = std::function<bool(const std::optional<GameDataDto>& cloud)>;
 
-    // An unreadable copy counts as none once it is backed up on the device, and as a failed read until then.
+    // An unreadable copy counts as none once it is backed up on the device, and as a failed read until then. A copy
+    // read in part is backed up the same way, and then given as read.
     void Load(LoadCallback callback);
     void Save(const GameDataDto& record, SuccessCallback callback);
     // Uploads the record only when the check accepts the copy that the cloud holds, and only if no other device has
@@ -39,7 +40,7 @@ public:
 
 private:
     void OnLoaded(const std::optional<std::string>& bytes, const LoadCallback& callback);
-    // False when the copy is unreadable and could not be backed up.
+    // False when the copy is unreadable or read in part, and could not be backed up.
     static bool Read(platform::ISetAside& setAside, const std::string& bytes, std::optional<GameDataDto>& record);
     static IPlatformCloudSaveService::Upload ToUpload(const GameDataDto& record);
 

@@ -16,7 +16,12 @@ std::optional<GameDataDto> LocalSaveLoadService::Load() {
     const std::string text = _preferences.GetString(GetSaveKey());
     if (text.empty()) return std::nullopt;
     try {
-        return GameDataDto::FromJson(text);
+        std::vector<std::string> leftOut;
+        GameDataDto record = GameDataDto::FromJson(text, leftOut);
+        // As for an unreadable text, but the record is played all the same.
+        if (!leftOut.empty() && !BackUpPartlyReadSave(_setAside, GetSaveKey(), text, leftOut))
+            _preferences.SetString(fmt::format("{}.unreadable", GetSaveKey()), text);
+        return record;
     } catch (const RecordError& error) {
         // Should the backup fail, the text stays in the store, where the save that replaces it cannot reach.
         if (!BackUpUnreadableSave(_setAside, GetSaveKey(), text, error.what()))

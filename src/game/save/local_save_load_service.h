@@ -24,7 +24,7 @@ public:
     // The older key stays in use for as long as it is the only one present.
     std::string_view GetSaveKey() const;
 
-    // An unreadable record is backed up and counts as none.
+    // An unreadable record is backed up and counts as none; one read in part is backed up and given as read.
     std::optional<GameDataDto> Load();
     void Save(const GameDataDto& record);
     void Clear();

@@ -15,4 +15,15 @@ bool BackUpUnreadableSave(platform::ISetAside& setAside, std::string_view source
     return kept.onDisk;
 }
 
+bool BackUpPartlyReadSave(platform::ISetAside& setAside, std::string_view source, const std::string& text,
+                          const std::vector<std::string>& leftOut) {
+    const platform::ISetAside::Kept kept = setAside.Keep(source, text);
+    if (kept.onDisk && kept.isNew) {
+        for (const std::string& member : leftOut)
+            engine::Log::Warning("[SaveLoad] The saved game \"{}\" keeps a default for {}", source, member);
+        engine::Log::Warning("[SaveLoad] The saved game \"{}\" as it was is kept as \"{}\"", source, kept.name);
+    }
+    return kept.onDisk;
+}
+
 }  // namespace game

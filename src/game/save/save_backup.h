@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class ISetAside;
@@ -13,5 +14,9 @@ namespace game {
 // text is kept and reported once. False when the backup has not reached the disk.
 bool BackUpUnreadableSave(platform::ISetAside& setAside, std::string_view source, const std::string& text,
                           std::string_view reason);
+// The same for a saved game that was read in part: each member that was left out is named in a warning, as the game
+// goes on with the rest of it.
+bool BackUpPartlyReadSave(platform::ISetAside& setAside, std::string_view source, const std::string& text,
+                          const std::vector<std::string>& leftOut);
 
 }  // namespace game

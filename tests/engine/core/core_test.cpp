@@ -75,6 +75,42 @@ TEST_F(Core, RoutinesWaitOnTheirOwnClocks) {
     EXPECT_TRUE(routine.IsRunning());
 }
 
+Task AwaitFlag(const bool* flag, std::vector<std::string>* heard, std::string name) {
+    Until raised([flag] { return *flag; });
+    co_await raised;
+    heard->push_back(fmt::format("{} in frame {}", name, Time::Frame()));
+}
+
+Task RaiseFlagNextFrame(bool* flag, std::vector<std::string>* heard) {
+    co_await NextFrame();
+    *flag = true;
+    heard->push_back(fmt::format("raised in frame {}", Time::Frame()));
+    co_await NextFrame();
+    heard->push_back(fmt::format("raiser on in frame {}", Time::Frame()));
+}
+
+Task PassOn(const bool* from, bool* to) {
+    Until raised([from] { return *from; });
+    co_await raised;
+    *to = true;
+}
+
+// Both waiters are asked before the flags are raised, and again after; a hand-over down a chain costs no frame.
+TEST_F(Core, AConditionThatALaterRoutineMeetsEndsTheWaitInThatFrame) {
+    bool first = false, second = false;
+    std::vector<std::string> heard;
+    owner.Start(AwaitFlag(&second, &heard, "second"));
+    owner.Start(AwaitFlag(&first, &heard, "first"));
+    const int start = Time::Frame();
+    owner.Start(RaiseFlagNextFrame(&first, &heard));
+    owner.Start(PassOn(&first, &second));
+    RunFrames(3);
+    const auto at = [start](std::string_view what, int frame) {
+        return fmt::format("{} in frame {}", what, start + frame);
+    };
+    EXPECT_THAT(heard, testing::ElementsAre(at("raised", 1), at("second", 1), at("first", 1), at("raiser on", 2)));
+}
+
 Task DeleteOwner(std::unique_ptr<Owner>* owner, std::shared_ptr<int> steps) {
     co_await NextFrame();
     owner->reset();

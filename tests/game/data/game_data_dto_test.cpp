@@ -138,6 +138,36 @@ TEST_F(GameDataDtoTest, WhatIsNoRecordIsRefusedWhole) {
     for (const std::string& text : texts) EXPECT_THROW(GameDataDto::FromJson(text), RecordError) << text.substr(0, 60);
 }
 
+// A saved game from another version keeps all that this one can read of it; only what is no object is refused.
+TEST_F(GameDataDtoTest, ReadInPartKeepsWhatCanBeReadAndNamesWhatCannot) {
+    std::vector<std::string> leftOut;
+    const GameDataDto record = GameDataDto::FromJson(
+        R"({"Gems":null,"EndlessModeRecord":7,"Metadata":{"Playtime":"long","SaveVersion":4},
+        "CurrentProgress":{"House":3,"Moon":1},"DailyTaskProgression":{"jump":2,"spin":"x"},"FirstTime":[0,null],
+        "BottlesStates":[{"bottleType":3,"isUnlocked":true,"adsShowed":"many"}],"TargetDailyTime":"garbage",
+        "NormalChallengesUnlockLevels":[1,2,"three"]})",
+        leftOut);
+    EXPECT_EQ(record.EndlessModeRecord, 7);
+    EXPECT_EQ(record.Metadata.SaveVersion, 4);
+    EXPECT_EQ(record.CurrentProgress, (std::map<WorldType, int>{{WorldType::House, 3}}));
+    EXPECT_EQ(record.DailyTaskProgression, (std::map<std::string, int>{{"jump", 2}}));
+    EXPECT_EQ(record.BottlesStates, (std::vector<BottleStateData>{{EBottleType{3}, true, 0}}));
+    EXPECT_EQ(record.NormalChallengesUnlockLevels, GameDataDto().NormalChallengesUnlockLevels);
+    std::vector<std::string> paths;
+    for (const std::string& each : leftOut) paths.push_back(each.substr(0, each.find(':')));
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("Metadata.Playtime", "Gems", "TargetDailyTime",
+                                                     "CurrentProgress.Moon", "DailyTaskProgression.spin", "FirstTime",
+                                                     "BottlesStates[0].adsShowed", "NormalChallengesUnlockLevels"));
+
+    const std::string noObjects[] = {"", "null", "[]", "\"text\"", StoredText("full").substr(0, 2000)};
+    for (const std::string& text : noObjects) {
+        leftOut.clear();
+        EXPECT_THROW(GameDataDto::FromJson(text, leftOut), RecordError) << text.substr(0, 60);
+    }
+    EXPECT_EQ(GameDataDto::FromJson(StoredText("full"), leftOut), GameDataDto::FromJson(StoredText("full")));
+    EXPECT_THAT(leftOut, testing::IsEmpty());
+}
+
 TEST_F(GameDataDtoTest, CountsOnlyRealProgress) {
     using enum EBottleType;
     GameDataDto record;

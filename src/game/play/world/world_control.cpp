@@ -6,6 +6,7 @@
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/data/i_task_progress_service.h"
+#include "game/data/saturate.h"
 #include "game/play/flow/run_context.h"
 #include "game/play/play_ui.h"
 #include "game/play/world/endless_world.h"
@@ -18,6 +19,11 @@ constexpr float kTitleAheadOfSpawn = 1;
 
 void Warm(const Template& source) {
     Engine::System<TemplateWarming>().Add(source);
+}
+
+// A designed level, when the world still has one at that progress.
+void WarmLevel(const RoomsList& levels, int level) {
+    if (level >= 0 && level < levels.Count()) Warm(levels.roomTemplates.at(level));
 }
 
 const Registered<WorldControl> registered;
@@ -128,13 +134,10 @@ void WorldControl::WarmWhatMayComeNext() {
     IPlayerProgressService& progress = _gameDataService->PlayerProgressService();
     const int totalProgress = progress.TotalProgress();
     const WorldType nextWorld = Settings().NextWorld(totalProgress).WorldType;
-    std::vector<std::pair<WorldType, int>> worlds{{CurrentWorld, CurrentWorldProgressLevel() + 1}};
+    std::vector<std::pair<WorldType, int>> worlds{{CurrentWorld, SaturatingAdd(CurrentWorldProgressLevel(), 1)}};
     if (nextWorld != CurrentWorld && LevelsUntilNextWorld(totalProgress) <= 1)
         worlds.emplace(worlds.begin(), nextWorld, progress.GetWorldProgress(nextWorld));
-    for (const auto& [world, level] : worlds) {
-        const WorldData& data = Settings().Get(world);
-        if (level < data.regularRooms.Count()) Warm(data.regularRooms.roomTemplates.at(level));
-    }
+    for (const auto& [world, level] : worlds) WarmLevel(Settings().Get(world).regularRooms, level);
     for (const auto& [world, level] : worlds)
         for (const Template& room : Settings().Get(world).randomRooms.roomTemplates) Warm(room);
 }
@@ -150,9 +153,7 @@ void WorldControl::OnFrame() {
         return;
     }
     const WorldType world = GetWorldTypeByLevelIndex(_gameDataService->PlayerProgressService().TotalProgress());
-    const RoomsList& levels = Settings().Get(world).regularRooms;
-    const int level = _gameDataService->PlayerProgressService().GetWorldProgress(world);
-    if (level < levels.Count()) Warm(levels.roomTemplates.at(level));
+    WarmLevel(Settings().Get(world).regularRooms, _gameDataService->PlayerProgressService().GetWorldProgress(world));
 }
 
 void WorldControl::EndlessTrigger() {

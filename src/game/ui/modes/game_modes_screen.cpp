@@ -11,6 +11,7 @@
 #include "game/data/i_game_data_service.h"
 #include "game/data/i_player_progress_service.h"
 #include "game/data/i_tower_jump_mode.h"
+#include "game/data/saturate.h"
 #include "game/ui/framework/layout_adjusters.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/modes/game_mode_item.h"
@@ -144,7 +145,7 @@ int GameModesScreen::CollectedStars() const {
     const ITowerJumpMode& tower = _gameDataService->TowerJumpMode();
     int sum = 0;
     for (int level = 1; level <= std::ssize(tower.TowerJumpLevelResults()); ++level)
-        sum += tower.GetTowerJumpLevelResult(level);
+        sum = SaturatingAdd(sum, tower.GetTowerJumpLevelResult(level));  // a stored count may be anything
     return sum;
 }
 

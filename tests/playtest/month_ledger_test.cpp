@@ -46,6 +46,30 @@ TEST(MonthHolder, NamesEachMeasureLostWithoutAnAnswer) {
     EXPECT_THAT(lost, HasSubstr("0 challenges unlocked where 2 were"));
 }
 
+// The week's record, skins by name and gems: what the rule that chooses between two copies could give up unasked.
+TEST(MonthHolder, KeepsTheWeeksRecordSkinsByNameAndGemsUntilSomethingIsBought) {
+    const auto copy = [](const char* id, const char* week, float weekRecord, std::vector<const char*> skins, int gems) {
+        Json record = Copy(id, 300);
+        record["TargetWeeklyLeaderboardTime"] = week;
+        record["EndlessModeRecord"] = weekRecord;
+        record["BottlesStates"] = Json::array();
+        for (const char* skin : skins) record["BottlesStates"].push_back({{"bottleType", skin}, {"isUnlocked", true}});
+        record["Gems"] = gems;
+        return record;
+    };
+    Holder phone("phone");
+    EXPECT_THAT(phone.See(copy("first", "2027-03-08", 200, {"Cola"}, 220)), IsEmpty());
+    const std::string lost = phone.See(copy("second", "2027-03-08", 0, {"Milk"}, 145));
+    EXPECT_THAT(lost, HasSubstr("a record of 0 for the week to 2027-03-08 where it was 200"));
+    EXPECT_THAT(lost, HasSubstr("no skin \"Cola\""));
+    EXPECT_THAT(lost, HasSubstr("145 gems where 220 were"));
+    EXPECT_THAT(phone.See(copy("next week", "2027-03-15", 0, {"Cola", "Milk"}, 145)), IsEmpty())
+        << "a new week starts at 0";
+    EXPECT_THAT(phone.See(copy("saved before buying", "2027-03-15", 0, {"Cola", "Milk"}, 145), 1), IsEmpty());
+    EXPECT_THAT(phone.See(copy("bought", "2027-03-15", 0, {"Cola", "Milk"}, 45), 1), IsEmpty());
+    EXPECT_THAT(phone.See(copy("later", "2027-03-15", 0, {"Cola", "Milk"}, 40), 1), HasSubstr("40 gems where 45 were"));
+}
+
 Json Placed(const char* range) {
     return {{"sink", "analytics"},
             {"name", "endless_block_reached"},

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <memory>
 
+#include <fmt/ranges.h>
+
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "game/save/cloud_save_load_service.h"
@@ -27,6 +29,9 @@ constexpr int kLongestStartUp = 90 * kFramesPerSecond;
 // takes where the bottle fell, and the run may go on from a checkpoint as much as a room behind, and end short of it.
 constexpr int kJumpLength = 5;
 constexpr int kRoomLength = 18;
+// Metres beyond which a run that is lost and revived no longer goes past the month's longest, which each such run
+// lengthens, so that the month's time stays what it was.
+constexpr int kFurthestRevivedRun = 400;
 // Seconds by which the two devices' clocks, which the month keeps apart, may place a run either side of a deadline.
 constexpr double kClockSlack = 3'600;
 // As the state names them: classic, endless, tower jump and challenges.
@@ -94,6 +99,12 @@ double LivesCountedUntil(const Json& record) {
     return record.value("Metadata", Json::object()).value("LastSavedTimeMs", 0.0) / 1000;
 }
 
+// Whether an event of the analytics is a skin bought with gems, the one way that gems are spent.
+bool IsPurchase(const Json& event) {
+    return event["sink"] == "analytics" && event["name"] == "skin_unlock" &&
+           event["params"].value("unlock_type", "") == "random_currency";
+}
+
 // Whether the endless run in play, or on the menu, has rooms of the tutorial still to come.
 bool IsInTutorial(const Json& state) {
     return state["mode"] == "Endless" && std::ranges::any_of(state["rooms"], [](const Json& room) {
@@ -112,11 +123,12 @@ std::string Summary(const Json& record) {
     if (!record.is_object()) return "nothing";
     const Holdings holdings = Holdings::Of(record);
     return fmt::format(
-        "{} {} levels, record {}, {} skins, chapters {}, {} towers, {} challenges, lives {} ({} s), tasks {}",
+        "{} {} levels, record {}, week's {} to {}, skins {}, {} gems, chapters {}, {} towers, {} challenges, lives {} "
+        "({} s), tasks {}",
         record.value("Metadata", Json()).dump(), record.value("CurrentProgress", Json()).dump(), holdings.endlessRecord,
-        holdings.skins, holdings.chapters, holdings.towerLevels, holdings.challenges,
-        record.value("ChallengeHealth", 5), record.value("ChallengeHealthTimer", 0.0f),
-        Json(DistanceTasks(record)).dump());
+        holdings.weekRecord, holdings.week, fmt::join(holdings.skins, ","), holdings.gems, holdings.chapters,
+        holdings.towerLevels, holdings.challenges, record.value("ChallengeHealth", 5),
+        record.value("ChallengeHealthTimer", 0.0f), Json(DistanceTasks(record)).dump());
 }
 
 struct Figures {
@@ -136,11 +148,13 @@ struct Device {
     fs::path folder;
     std::unique_ptr<ChildGame> game;
     double clock = 0;        // its wall clock, in seconds since 1970
-    int64_t frames = 0;      // played in this session
+    int64_t frames = 0;      // played in this session, after it started
+    int64_t startedAt = 0;   // the frame at which it had started, which a big record or a slow start may make late
     double away = 0;         // seconds in the background still to spend in this session
     int sessions = 0;        // that it has been opened in
     bool spends = false;     // spends challenge lives first thing in this session
     bool runsFirst = false;  // plays a run first, so that two devices open together each have something to keep
+    bool buysFirst = false;  // buys a skin first, so that two devices open together may each have one the other lacks
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
     Holder stored{""};  // its copy on the disk
@@ -191,12 +205,15 @@ private:
     bool StartMode(Device& device, int mode);
     void LoseAndRevive(Device& device);
     void SpendLives(Device& device);
+    void Buy(Device& device);
     void CheckLivesAfterClosed(Device& device, const Json& closed);
     void CheckLives(Device& device, const Json& before, double seconds, const char* after);
     void See(Holder& holder, const Json& record);
     void GoAway(Device& device, double seconds);
     void Close(Device& device);
     void Look(Device& device);
+    void ReadEvents(Device& device);
+    int Purchases() const;
     void Answer(Device& device);
     void CheckHoldings();
     void CheckLog(Device& device);
@@ -265,6 +282,7 @@ void Month::PlaySession() {
         std::min<int>(seconds * kFramesPerSecond, _dice.Range(_framesPerSession / 3, _framesPerSession + 1));
     // Some sessions start challenges until the lives run low, so that the time away has lives to bring back.
     _spending = _dice.Value() < 0.5f;
+    const bool buying = together && _dice.Value() < 0.35f;
     Note("session {}: {} s, {} frames, on {}{}", _figures.sessions, seconds, frames, together ? "both" : open[0]->name,
          _spending ? ", spending lives" : "");
     for (Device* device : open) {
@@ -273,6 +291,7 @@ void Month::PlaySession() {
         device->away = seconds - frames / double(kFramesPerSecond);
         device->spends = _spending;
         device->runsFirst = together;
+        device->buysFirst = buying;
         Open(*device);
     }
     for (bool playing = true; playing;) {
@@ -307,8 +326,12 @@ void Month::Open(Device& device) {
     device.game = std::make_unique<ChildGame>(
         fs::read_symlink("/proc/self/exe"), device.folder,
         std::vector<std::string>{"--seed", seed, "--now", now, "--locale", "en-US"}, device.Log());
+    device.startedAt = 0;
     StartUp(device);
     if (closed.is_object() && cloudIsSeen) CheckLivesAfterClosed(device, closed);
+    // A start that took the whole session would leave nothing to play.
+    device.startedAt = device.game->State()["frame"].get<int64_t>();
+    device.frames = 0;
 }
 
 // The lives that the time closed brought back, counted from the copy on the disk and the month's own clock. They count
@@ -349,6 +372,7 @@ void Month::Act(Device& device) {
     // A new player's first runs are played out, past the tutorial's milestone and the next.
     if (IsInTutorial(device.game->State())) return Run(device);
     if (std::exchange(device.spends, false)) return SpendLives(device);
+    if (std::exchange(device.buysFirst, false)) return Buy(device);
     if (std::exchange(device.runsFirst, false)) return Run(device);
     const int roll = _dice.Range(0, 100);
     if (roll < 30) {
@@ -433,16 +457,35 @@ void Month::SpendLives(Device& device) {
     for (int spent = _dice.Range(1, 6); spent > 0 && StartMode(device, 3); --spent) GoHome(device);
 }
 
+// A skin at random in the shop, where the gems are enough.
+void Month::Buy(Device& device) {
+    GoHome(device);
+    Do(device, "click shopBtn", false);
+    Do(device, "frames 40");
+    Do(device, "click unlockRandomButton", false);
+    Do(device, "frames 20");
+}
+
 // Plays past a checkpoint, where a lost run is offered a second chance, then taps the bottle off its furniture until
 // the run is lost, takes the second chance for an ad, and plays on.
 void Month::LoseAndRevive(Device& device) {
     const float from = device.game->State()["bottle"]["distance"].get<float>();
-    const Json run = Do(device, fmt::format("rush {}", static_cast<int>(from) + _dice.Range(25, 70)));
-    Ran(run.value("distance", 0.0f));
+    int to = static_cast<int>(from) + _dice.Range(25, 70);
+    // Often past the month's longest run, where a task that counts a revived run twice over shows it.
+    const int past = static_cast<int>(_longestRun) + _dice.Range(5, 20);
+    if (past > to && past < kFurthestRevivedRun && _dice.Value() < 0.7f) to = past;
+    Ran(Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
     for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
         if (taps == 60 || device.game->State()["mode"] != "Endless") return;
+        const Json before = device.game->State();
         Do(device, "tap 900 400");
         Do(device, "frames 20");
+        const Json after = device.game->State();
+        // Back at a checkpoint, a few jumps into the room again, so that the next life goes well past it.
+        if (after["flow"] == "GamePlay" && after["lives"] < before["lives"]) {
+            const int resumed = static_cast<int>(after["bottle"]["distance"].get<float>());
+            Ran(Do(device, fmt::format("rush {}", resumed + _dice.Range(6, 17))).value("distance", 0.0f));
+        }
     }
     // The offer follows the end of the run.
     for (int waited = 0; device.game->State()["screen"] != "SecondChanceScreen"; ++waited)
@@ -531,16 +574,9 @@ void Month::Ended(Device& device, int status) {
 // What must hold after everything that the player does.
 void Month::Look(Device& device) {
     ChildGame& game = *device.game;
-    const Json events = game.Do("events")["events"];
-    for (const Json& event : events) {
-        Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
-                device.name + ": an error was logged: " + event.dump());
-        Ran(Reached(event));
-        if (const std::string wrong = device.milestones.See(event); !wrong.empty())
-            Require(false, device.name + ": " + wrong);
-    }
+    ReadEvents(device);
     const Json state = game.State();
-    device.frames = std::max<int64_t>(device.frames, state["frame"].get<int64_t>());
+    device.frames = std::max<int64_t>(device.frames, state["frame"].get<int64_t>() - device.startedAt);
     See(_cloud, Cloud());
     See(device.stored, device.Stored());
     if (state["overlays"].is_array() && std::ranges::count(state["overlays"], kConflict)) return Answer(device);
@@ -551,6 +587,28 @@ void Month::Look(Device& device) {
     if (!record.is_object()) return;
     Require(record["Gems"] >= 0, device.name + ": the gems are negative");
     CheckDistanceTasks(device, record);
+}
+
+// Skins bought with gems on either device this month, as their games wrote them down; read from their files, which
+// also hold what a game did on its way out.
+int Month::Purchases() const {
+    int bought = 0;
+    for (const Device& device : _devices) {
+        std::ifstream events(device.folder / "events.jsonl");
+        for (std::string line; std::getline(events, line);)
+            bought += line.find("skin_unlock") != std::string::npos && IsPurchase(Json::parse(line, nullptr, false));
+    }
+    return bought;
+}
+
+void Month::ReadEvents(Device& device) {
+    for (const Json& event : device.game->Do("events")["events"]) {
+        Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
+                device.name + ": an error was logged: " + event.dump());
+        Ran(Reached(event));
+        if (const std::string wrong = device.milestones.See(event); !wrong.empty())
+            Require(false, device.name + ": " + wrong);
+    }
 }
 
 // A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted.
@@ -597,7 +655,7 @@ void Month::Answer(Device& device) {
 }
 
 void Month::See(Holder& holder, const Json& record) {
-    const std::string lost = holder.See(record);
+    const std::string lost = holder.See(record, Purchases());
     Require(lost.empty(), lost + "; it holds " + Summary(record));
 }
 

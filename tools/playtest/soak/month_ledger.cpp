@@ -20,9 +20,11 @@ Holdings Holdings::Of(const Json& record) {
     const Json progress = record.value("CurrentProgress", Json::object());
     for (const auto& [world, levels] : progress.items()) holdings.progress[world] = levels.get<int>();
     holdings.endlessRecord = record.value("EndlessModeRecordEver", 0.0f);
-    const Json bottles = record.value("BottlesStates", Json::array());
-    holdings.skins =
-        std::ranges::count_if(bottles, [](const Json& bottle) { return bottle.value("isUnlocked", false); });
+    holdings.week = record.value("TargetWeeklyLeaderboardTime", "");
+    holdings.weekRecord = record.value("EndlessModeRecord", 0.0f);
+    for (const Json& bottle : record.value("BottlesStates", Json::array()))
+        if (bottle.value("isUnlocked", false)) holdings.skins.insert(bottle.value("bottleType", Json()).dump());
+    holdings.gems = record.value("Gems", 0);
     holdings.chapters = static_cast<int>(record.value("RewardedChapters", Json::array()).size());
     const Json towers = record.value("TowerJumpLevelResults", Json::object());
     holdings.towerLevels = std::ranges::count_if(towers, [](const Json& stars) { return stars.get<int>() > 0; });
@@ -33,7 +35,14 @@ Holdings Holdings::Of(const Json& record) {
 void Holdings::Join(const Holdings& other) {
     for (const auto& [world, levels] : other.progress) progress[world] = std::max(progress[world], levels);
     endlessRecord = std::max(endlessRecord, other.endlessRecord);
-    skins = std::max(skins, other.skins);
+    if (other.week == week) {
+        weekRecord = std::max(weekRecord, other.weekRecord);
+    } else if (other.week > week) {  // the times sort as they are written
+        week = other.week;
+        weekRecord = other.weekRecord;
+    }
+    skins.insert(other.skins.begin(), other.skins.end());
+    gems = std::max(gems, other.gems);
     chapters = std::max(chapters, other.chapters);
     towerLevels = std::max(towerLevels, other.towerLevels);
     challenges = std::max(challenges, other.challenges);
@@ -45,7 +54,9 @@ void Holdings::Meet(const Holdings& other) {
         levels = std::min(levels, found == other.progress.end() ? 0 : found->second);
     }
     endlessRecord = std::min(endlessRecord, other.endlessRecord);
-    skins = std::min(skins, other.skins);
+    weekRecord = other.week == week ? std::min(weekRecord, other.weekRecord) : 0;
+    std::erase_if(skins, [&other](const std::string& skin) { return !other.skins.contains(skin); });
+    gems = std::min(gems, other.gems);
     chapters = std::min(chapters, other.chapters);
     towerLevels = std::min(towerLevels, other.towerLevels);
     challenges = std::min(challenges, other.challenges);
@@ -60,7 +71,13 @@ std::string Holdings::Lacks(const Holdings& floor) const {
     }
     if (endlessRecord < floor.endlessRecord)
         lost.push_back(fmt::format("an endless record of {} where it was {}", endlessRecord, floor.endlessRecord));
-    if (skins < floor.skins) lost.push_back(fmt::format("{} skins where {} were", skins, floor.skins));
+    if (week == floor.week && weekRecord < floor.weekRecord)
+        lost.push_back(
+            fmt::format("a record of {} for the week to {} where it was {}", weekRecord, week, floor.weekRecord));
+    std::vector<std::string> gone;
+    std::ranges::set_difference(floor.skins, skins, std::back_inserter(gone));
+    if (!gone.empty()) lost.push_back(fmt::format("no skin {}", fmt::join(gone, ", ")));
+    if (gems < floor.gems) lost.push_back(fmt::format("{} gems where {} were, with nothing bought", gems, floor.gems));
     if (chapters < floor.chapters)
         lost.push_back(fmt::format("the rewards of {} chapters where {} were", chapters, floor.chapters));
     if (towerLevels < floor.towerLevels)
@@ -74,15 +91,20 @@ std::string CopyIdOf(const Json& record) {
     return record.is_object() ? record.value("Metadata", Json::object()).value("SaveId", "") : "";
 }
 
-std::string Holder::See(const Json& record) {
+std::string Holder::See(const Json& record, int spends) {
     const std::string copy = CopyIdOf(record);
     if (copy == _copy) return "";
     Holdings floor = _floor;
     if (_allowed) floor.Meet(*_allowed);
+    // The price is not in the record. A copy saved before the purchase may still arrive after it, from an upload
+    // under way, so a purchase before the last change counts too.
+    if (spends > _spends[0]) floor.gems = 0;
     const Holdings held = Holdings::Of(record);
     const std::string lost = held.Lacks(floor);
     _floor = floor;
     _floor.Join(held);
+    _floor.gems = held.gems;  // gems go up and down: this is the figure to keep
+    _spends = {_spends[1], spends};
     _copy = copy;
     _allowed.reset();
     if (lost.empty()) return "";

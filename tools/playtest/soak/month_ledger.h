@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,12 @@ namespace playtest {
 struct Holdings {
     std::map<std::string, int> progress;  // completed classic levels, by world
     float endlessRecord = 0;              // metres, of all time
-    // Counted, as the rule that chooses between two copies counts them: of two copies with as many skins, each of
-    // them its own, either may be kept without a question.
-    int skins = 0;        // unlocked
+    // The board ranks the week's record, so it is a measure of its own, but only against a copy of the same week: the
+    // week is named by the reset that ends it, and a later week starts again from nothing.
+    std::string week;
+    float weekRecord = 0;         // metres
+    std::set<std::string> skins;  // unlocked, by name
+    int gems = 0;
     int chapters = 0;     // whose reward was paid
     int towerLevels = 0;  // won, with a star at least
     int challenges = 0;   // unlocked
@@ -35,8 +40,11 @@ public:
 
     const std::string& Name() const { return _name; }
     const std::string& CopyId() const { return _copy; }
-    // A copy that it holds now. Gives what it lost unasked, in words, or an empty text.
-    std::string See(const Json& record);
+    // A copy that it holds now, when the player has bought with gems `spends` times this month on either device: its
+    // gems may fall only after a purchase since it changed the last time but one, which a copy of the other device
+    // may carry in.
+    // Gives what it lost unasked, in words, or an empty text.
+    std::string See(const Json& record, int spends = 0);
     // The player answered an overlay with `chosen`: while this still holds the copy that it held then, whatever it
     // falls to may lack what `chosen` lacks. Once it holds another copy, all of that one is kept again.
     void MayFallTo(const Holdings& chosen, double day);
@@ -47,6 +55,7 @@ private:
     Holdings _floor;
     std::optional<Holdings> _allowed;  // the most that an answer let it fall to
     double _since = 0;                 // the day of the last answer that let it fall
+    std::array<int, 2> _spends{};      // the purchases with gems when it changed the last time but one, and last
     bool _answered = false;
 };
 

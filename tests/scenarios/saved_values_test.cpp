@@ -66,7 +66,8 @@ std::vector<std::string> KeptAside(const TemporaryFolder& folder) {
 
 std::vector<std::string> LoggedErrors(playtest::Player& player) {
     std::vector<std::string> errors;
-    for (const Json& event : player.Do("events")["events"])
+    const Json answer = player.Do("events");  // a temporary's member would not outlive the loop's start
+    for (const Json& event : answer["events"])
         if (event["sink"] == "error") errors.push_back(event["name"]);
     return errors;
 }

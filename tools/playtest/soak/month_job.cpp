@@ -602,7 +602,8 @@ int Month::Purchases() const {
 }
 
 void Month::ReadEvents(Device& device) {
-    for (const Json& event : device.game->Do("events")["events"]) {
+    const Json answer = device.game->Do("events");  // a temporary's member would not outlive the loop's start
+    for (const Json& event : answer["events"]) {
         Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
                 device.name + ": an error was logged: " + event.dump());
         Ran(Reached(event));

@@ -157,6 +157,7 @@ struct Device {
     bool buysFirst = false;  // buys a skin first, so that two devices open together may each have one the other lacks
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
+    bool analytics = true;  // whether its analytics work in this session
     Holder stored{""};  // its copy on the disk
 
     fs::path Log() const { return folder.parent_path() / (name + ".log"); }
@@ -318,6 +319,9 @@ void Month::Open(Device& device) {
         Note("the {} starts with {}", device.name, services.dump());
     }
     ++device.sessions;
+    // Without analytics the runs' events do not come, so the milestones cannot be followed in that session.
+    const Json analytics = services.contains("analytics") ? services["analytics"] : Json::object();
+    device.analytics = !analytics.is_object() || analytics.value("check", "pass") != "fail";
     std::ofstream(device.folder / "services.json") << services;
     const Json closed = device.Stored();
     const bool cloudIsSeen = IsAlone() && IsSeen(Cloud(), closed);
@@ -607,6 +611,7 @@ void Month::ReadEvents(Device& device) {
         Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
                 device.name + ": an error was logged: " + event.dump());
         Ran(Reached(event));
+        if (!device.analytics) continue;
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);
     }

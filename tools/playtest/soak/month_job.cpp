@@ -158,7 +158,7 @@ struct Device {
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
     bool analytics = true;  // whether its analytics work in this session
-    Holder stored{""};  // its copy on the disk
+    Holder stored{""};      // its copy on the disk
 
     fs::path Log() const { return folder.parent_path() / (name + ".log"); }
     Json Stored() const {

@@ -38,6 +38,14 @@ constexpr double kClockSlack = 3'600;
 constexpr std::array kModes{"Normal", "Endless", "TowerJump", "Challenge"};
 constexpr const char* kConflict = "SaveConflictOverlay";
 
+// Two devices open together each change their copy before either has seen the other's. The first uploads its copy; the
+// second's is held back and weighed against it at its next start, alone. Each race leaves each copy ahead in one
+// measure of the rule that chooses between copies, so that the rule meets them all: the week's endless record against
+// gems, a won level against gems, a skin against another skin. Or both simply play a run first.
+enum class Race { Runs, Week, Gems, Skins };
+constexpr std::array kRaces{"runs", "the week's record against gems", "a level against gems", "a skin against a skin"};
+constexpr int kGiftGems = 100;  // for the shop's gift ad
+
 // Faults that last a whole session, written into its services.json. The monkey adds brief ones of its own.
 constexpr std::array kSessionFaults{
     R"({"online": false})",
@@ -147,14 +155,14 @@ struct Device {
     std::string name;
     fs::path folder;
     std::unique_ptr<ChildGame> game;
-    double clock = 0;        // its wall clock, in seconds since 1970
-    int64_t frames = 0;      // played in this session, after it started
-    int64_t startedAt = 0;   // the frame at which it had started, which a big record or a slow start may make late
-    double away = 0;         // seconds in the background still to spend in this session
-    int sessions = 0;        // that it has been opened in
-    bool spends = false;     // spends challenge lives first thing in this session
-    bool runsFirst = false;  // plays a run first, so that two devices open together each have something to keep
-    bool buysFirst = false;  // buys a skin first, so that two devices open together may each have one the other lacks
+    double clock = 0;       // its wall clock, in seconds since 1970
+    int64_t frames = 0;     // played in this session, after it started
+    int64_t startedAt = 0;  // the frame at which it had started, which a big record or a slow start may make late
+    double away = 0;        // seconds in the background still to spend in this session
+    int sessions = 0;       // that it has been opened in
+    bool spends = false;    // spends challenge lives first thing in this session
+    bool races = false;     // its part in the session's race comes first
+    bool ordinary = false;  // in this session: no faults and no kill, as a race and its weighing need
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
     bool analytics = true;  // whether its analytics work in this session
@@ -206,7 +214,12 @@ private:
     bool StartMode(Device& device, int mode);
     void LoseAndRevive(Device& device);
     void SpendLives(Device& device);
-    void Buy(Device& device);
+    void TakePart(Device& device);
+    void SetWeeksRecord(Device& device);
+    void WinLevel(Device& device);
+    void EarnGems(Device& device, int gems);
+    void BuySkin(Device& device);
+    void EndRun(Device& device);
     void CheckLivesAfterClosed(Device& device, const Json& closed);
     void CheckLives(Device& device, const Json& before, double seconds, const char* after);
     void See(Holder& holder, const Json& record);
@@ -235,6 +248,10 @@ private:
     Holder _cloud{"cloud"};
     float _longestRun = 0;   // metres of an endless run that the soak played, the most that a distance task may count
     bool _spending = false;  // a session that spends challenge lives
+    int _races = 0;          // run so far, which picks the next
+    Race _race = Race::Runs;
+    Device* _first = nullptr;  // of the race
+    Device* _next = nullptr;   // opens alone in the next session, to weigh its copy against the cloud's
     Figures _figures;
 };
 
@@ -271,28 +288,34 @@ void Month::Furnish() {
 void Month::PlaySession() {
     ++_figures.sessions;
     const double seconds = _dice.Range(60, 20 * 60 + 1);
-    const bool together = _dice.Value() < 0.4f;
+    Device* const weighs = std::exchange(_next, nullptr);
+    const bool together = !weighs && _dice.Value() < 0.4f;
     std::vector<Device*> open;
     if (together) {
         ++_figures.together;
         open = {&_devices[0], &_devices[1]};
+        if (_dice.Value() < 0.5f) std::swap(open[0], open[1]);
     } else {
-        open = {&_devices[_dice.Value() < 0.6f ? 0 : 1]};
+        open = {weighs ? weighs : &_devices[_dice.Value() < 0.6f ? 0 : 1]};
     }
     const int frames =
         std::min<int>(seconds * kFramesPerSecond, _dice.Range(_framesPerSession / 3, _framesPerSession + 1));
     // Some sessions start challenges until the lives run low, so that the time away has lives to bring back.
     _spending = _dice.Value() < 0.5f;
-    const bool buying = together && _dice.Value() < 0.35f;
-    Note("session {}: {} s, {} frames, on {}{}", _figures.sessions, seconds, frames, together ? "both" : open[0]->name,
-         _spending ? ", spending lives" : "");
+    // A race needs both copies online, the tablet's past its first session.
+    const bool racing = together && _devices[1].sessions > 0;
+    _race = racing ? static_cast<Race>(_races++ % kRaces.size()) : Race::Runs;
+    _first = open[0];
+    Note("session {}: {} s, {} frames, on {}{}{}", _figures.sessions, seconds, frames,
+         together ? "both" : open[0]->name, _spending ? ", spending lives" : "",
+         together ? fmt::format(", racing: {}", kRaces[static_cast<int>(_race)]) : "");
     for (Device* device : open) {
         device->clock = std::max(device->clock, _now);
         device->frames = 0;
         device->away = seconds - frames / double(kFramesPerSecond);
         device->spends = _spending;
-        device->runsFirst = together;
-        device->buysFirst = buying;
+        device->races = together;
+        device->ordinary = weighs || _race != Race::Runs;
         Open(*device);
     }
     for (bool playing = true; playing;) {
@@ -314,7 +337,7 @@ void Month::Open(Device& device) {
     if (&device == &_devices[1] && device.sessions == 0) {
         services["online"] = false;
         Note("the {} starts with {}", device.name, services.dump());
-    } else if (_dice.Value() < 0.12f) {
+    } else if (!device.ordinary && _dice.Value() < 0.12f) {
         services.merge_patch(Json::parse(_dice.Pick(kSessionFaults)));
         Note("the {} starts with {}", device.name, services.dump());
     }
@@ -375,9 +398,8 @@ void Month::Step(Device& device) {
 void Month::Act(Device& device) {
     // A new player's first runs are played out, past the tutorial's milestone and the next.
     if (IsInTutorial(device.game->State())) return Run(device);
+    if (std::exchange(device.races, false)) return TakePart(device);
     if (std::exchange(device.spends, false)) return SpendLives(device);
-    if (std::exchange(device.buysFirst, false)) return Buy(device);
-    if (std::exchange(device.runsFirst, false)) return Run(device);
     const int roll = _dice.Range(0, 100);
     if (roll < 30) {
         Do(device, fmt::format("monkey {} {}", _dice.Range(100, 400), kConflict));
@@ -461,13 +483,85 @@ void Month::SpendLives(Device& device) {
     for (int spent = _dice.Range(1, 6); spent > 0 && StartMode(device, 3); --spent) GoHome(device);
 }
 
-// A skin at random in the shop, where the gems are enough.
-void Month::Buy(Device& device) {
+// The device's part in the session's race, which is the whole session for both. The second weighs its copy at the start
+// of the next session, which it plays alone.
+void Month::TakePart(Device& device) {
+    const bool first = &device == _first;
+    const Json firsts = first ? Json() : RecordOf(*_first);
+    const int ahead = firsts.is_object() ? firsts.value("Gems", 0) + 1 : 0;
+    switch (_race) {
+        case Race::Runs: Run(device); return;
+        case Race::Week: first ? SetWeeksRecord(device) : EarnGems(device, ahead); break;
+        case Race::Gems: first ? WinLevel(device) : EarnGems(device, ahead); break;
+        case Race::Skins: BuySkin(device); break;
+    }
+    GoHome(device);
+    Do(device, "frames 120");  // its save, and the first's upload
+    device.frames = std::numeric_limits<int64_t>::max() / 2;
+    if (!first) _next = &device;
+}
+
+// An endless run that sets the week's record below the best ever, lost and not revived. Where the week's record is too
+// close to the best ever for that, it wins a level instead, and the race is one of gems against a level.
+void Month::SetWeeksRecord(Device& device) {
+    const Holdings held = Holdings::Of(RecordOf(device));
+    const int to = static_cast<int>(held.weekRecord) + _dice.Range(8, 26);
+    // The run may land a few jumps further before it is lost.
+    if (to + 40 > held.endlessRecord) {
+        Note("the {} is too near its best ever for a week's record: the race is of a level against gems", device.name);
+        _race = Race::Gems;
+        return WinLevel(device);
+    }
+    if (!StartMode(device, 1)) return;
+    Ran(Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
+    EndRun(device);
+}
+
+void Month::WinLevel(Device& device) {
+    if (StartMode(device, 0)) Do(device, "rush");
+}
+
+// The shop's gift ad until the copy holds at least that many gems, a few times at most.
+void Month::EarnGems(Device& device, int gems) {
     GoHome(device);
     Do(device, "click shopBtn", false);
     Do(device, "frames 40");
-    Do(device, "click unlockRandomButton", false);
-    Do(device, "frames 20");
+    for (int ads = 0; ads < 8 && RecordOf(device).value("Gems", 0) < gems; ++ads) {
+        if (Do(device, "click giftAdsButton", false)["ok"] != true) {
+            Do(device, "frames 60");  // the next ad may still be loading
+            continue;
+        }
+        Do(device, "frames 240");
+        Do(device, "click adCloseBtn", false);
+        Do(device, "frames 30");
+    }
+}
+
+// A skin at random in the shop, after a gift ad or two where the gems are not enough.
+void Month::BuySkin(Device& device) {
+    const auto skins = [&] { return Holdings::Of(RecordOf(device)).skins.size(); };
+    const size_t before = skins();
+    for (int tries = 0; tries < 4 && skins() == before; ++tries) {
+        if (tries > 0) EarnGems(device, RecordOf(device).value("Gems", 0) + kGiftGems);
+        GoHome(device);
+        Do(device, "click shopBtn", false);
+        Do(device, "frames 40");
+        Do(device, "click unlockRandomButton", false);
+        Do(device, "frames 20");
+    }
+}
+
+// Taps the bottle off its furniture until the endless run is lost, and turns down the second chance.
+void Month::EndRun(Device& device) {
+    for (int taps = 0; taps < 60 && device.game->State()["flow"] == "GamePlay"; ++taps) {
+        Do(device, "tap 900 400");
+        Do(device, "frames 20");
+    }
+    for (int waited = 0; waited < 10 && device.game->State()["screen"] != "SecondChanceScreen"; ++waited)
+        Do(device, "frames 10");
+    Do(device, "frames 30");  // while the screen eases in
+    Do(device, "click noThanksBtn", false);
+    Do(device, "frames 60");
 }
 
 // Plays past a checkpoint, where a lost run is offered a second chance, then taps the bottle off its furniture until
@@ -549,7 +643,7 @@ void Month::Close(Device& device) {
     try {
         if (device.away > 1) GoAway(device, device.away);
         const int roll = _dice.Range(0, 100);
-        if (roll >= 15) {
+        if (roll >= 15 || device.ordinary) {
             GoHome(device);
             return Ended(device, device.game->Quit());
         }

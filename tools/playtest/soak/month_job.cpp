@@ -74,6 +74,7 @@ Json ReadJson(const fs::path& file) {
 // The endless distances that the tasks count, by the task.
 std::map<std::string, int> DistanceTasks(const Json& record) {
     std::map<std::string, int> distances;
+    if (!record.is_object()) return distances;
     for (const char* tasks : {"DailyTaskProgression", "WeeklyTaskProgression"}) {
         const Json progression = record.value(tasks, Json::object());
         for (const auto& [task, progress] : progression.items())
@@ -166,6 +167,10 @@ struct Device {
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
     bool analytics = true;  // whether its analytics work in this session
+    // The distance tasks of its copy at the last look in this session, and the furthest that an endless run has gone
+    // since, in metres from the start of its run.
+    std::map<std::string, int> tasks;
+    float reached = 0;
     Holder stored{""};      // its copy on the disk
 
     fs::path Log() const { return folder.parent_path() / (name + ".log"); }
@@ -233,9 +238,13 @@ private:
     void CheckLog(Device& device);
     Json Cloud() const { return ReadJson(_folder / "cloud" / "local" / game::CloudSaveLoadService::kSaveFileName); }
     Json RecordOf(Device& device);
-    void Ran(float metres) { _longestRun = std::max(_longestRun, metres); }
+    void Ran(Device& device, float metres) {
+        _longestRun = std::max(_longestRun, metres);
+        device.reached = std::max(device.reached, metres);
+    }
     void CheckDistanceTasks(Device& device, const Json& record);
     bool IsAlone() const { return !_devices[0].game || !_devices[1].game; }
+    Device& Other(const Device& device) { return &device == &_devices[0] ? _devices[1] : _devices[0]; }
 
     fs::path _folder;
     uint64_t _seed;
@@ -354,6 +363,7 @@ void Month::Open(Device& device) {
         fs::read_symlink("/proc/self/exe"), device.folder,
         std::vector<std::string>{"--seed", seed, "--now", now, "--locale", "en-US"}, device.Log());
     device.startedAt = 0;
+    device.tasks.clear();
     StartUp(device);
     if (closed.is_object() && cloudIsSeen) CheckLivesAfterClosed(device, closed);
     // A start that took the whole session would leave nothing to play.
@@ -426,7 +436,7 @@ Json Month::Do(Device& device, const std::string& line, bool required) {
 void Month::GoHome(Device& device) {
     for (int answered = 0;; ++answered) {
         const Json home = Do(device, "home");
-        Ran(home["reached"].get<float>());
+        Ran(device, home["reached"].get<float>());
         if (home["menu"] == true) return;
         Require(answered < 3 && home["asked"] == true, device.name + ": no clicks lead back to the main menu");
         Look(device);
@@ -453,7 +463,7 @@ void Month::Run(Device& device) {
     if (endless && !tutorial && _dice.Value() < 0.8f) return LoseAndRevive(device);
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
     const Json run = Do(device, endless ? fmt::format("rush {}", to) : "rush");
-    if (endless) Ran(run.value("distance", 0.0f));
+    if (endless) Ran(device, run.value("distance", 0.0f));
 }
 
 // From the main menu, as a player starts each mode; a mode that is still locked refuses its click. A challenge costs a
@@ -487,6 +497,13 @@ void Month::SpendLives(Device& device) {
 // of the next session, which it plays alone.
 void Month::TakePart(Device& device) {
     const bool first = &device == _first;
+    // Each copy is to be ahead of the other in its own measure only, so both begin from the cloud's.
+    const Holdings cloud = Holdings::Of(Cloud());
+    const auto isCloudsCopy = [&](Device& each) { return Holdings::Of(RecordOf(each)) == cloud; };
+    if (first && _race != Race::Runs && !(isCloudsCopy(_devices[0]) && isCloudsCopy(_devices[1]))) {
+        Note("the copies differ before the race: both play a run instead");
+        _race = Race::Runs;
+    }
     const Json firsts = first ? Json() : RecordOf(*_first);
     const int ahead = firsts.is_object() ? firsts.value("Gems", 0) + 1 : 0;
     switch (_race) {
@@ -513,7 +530,7 @@ void Month::SetWeeksRecord(Device& device) {
         return WinLevel(device);
     }
     if (!StartMode(device, 1)) return;
-    Ran(Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
+    Ran(device, Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
     EndRun(device);
 }
 
@@ -572,7 +589,7 @@ void Month::LoseAndRevive(Device& device) {
     // Often past the month's longest run, where a task that counts a revived run twice over shows it.
     const int past = static_cast<int>(_longestRun) + _dice.Range(5, 20);
     if (past > to && past < kFurthestRevivedRun && _dice.Value() < 0.7f) to = past;
-    Ran(Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
+    Ran(device, Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
     for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
         if (taps == 60 || device.game->State()["mode"] != "Endless") return;
         const Json before = device.game->State();
@@ -582,7 +599,7 @@ void Month::LoseAndRevive(Device& device) {
         // Back at a checkpoint, a few jumps into the room again, so that the next life goes well past it.
         if (after["flow"] == "GamePlay" && after["lives"] < before["lives"]) {
             const int resumed = static_cast<int>(after["bottle"]["distance"].get<float>());
-            Ran(Do(device, fmt::format("rush {}", resumed + _dice.Range(6, 17))).value("distance", 0.0f));
+            Ran(device, Do(device, fmt::format("rush {}", resumed + _dice.Range(6, 17))).value("distance", 0.0f));
         }
     }
     // The offer follows the end of the run.
@@ -591,7 +608,7 @@ void Month::LoseAndRevive(Device& device) {
             return;
         else
             Do(device, "frames 10");
-    Ran(device.game->State()["bottle"]["distance"].get<float>());
+    Ran(device, device.game->State()["bottle"]["distance"].get<float>());
     Do(device, "frames 30");  // while the screen eases in
     if (Do(device, "click reviveBtn", false)["ok"] != true) return;
     Do(device, "frames 240");  // the ad
@@ -601,7 +618,7 @@ void Month::LoseAndRevive(Device& device) {
     if (state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
     const int revived = static_cast<int>(state["bottle"]["distance"].get<float>());
     const Json further = Do(device, fmt::format("rush {}", revived + _dice.Range(15, 70)));
-    Ran(further.value("distance", 0.0f));
+    Ran(device, further.value("distance", 0.0f));
 }
 
 // The game in the background, and the challenge lives that the time away brings.
@@ -679,7 +696,7 @@ void Month::Look(Device& device) {
     See(device.stored, device.Stored());
     if (state["overlays"].is_array() && std::ranges::count(state["overlays"], kConflict)) return Answer(device);
     if (state["started"] != true) return;
-    if (state["mode"] == "Endless") Ran(state["bottle"]["distance"].get<float>());
+    if (state["mode"] == "Endless") Ran(device, state["bottle"]["distance"].get<float>());
     Require(state["lives"] >= 0, device.name + ": the endless lives are negative");
     const Json record = RecordOf(device);
     if (!record.is_object()) return;
@@ -704,21 +721,34 @@ void Month::ReadEvents(Device& device) {
     for (const Json& event : answer["events"]) {
         Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
                 device.name + ": an error was logged: " + event.dump());
-        Ran(Reached(event));
+        Ran(device, Reached(event));
         if (!device.analytics) continue;
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);
     }
 }
 
-// A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted.
+// A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted. So
+// it rises only to what a run has just reached, counted from the start of the run, also after a revive; or to what
+// the other copies hold, which a synchronisation may bring in.
 void Month::CheckDistanceTasks(Device& device, const Json& record) {
-    for (const auto& [task, progress] : DistanceTasks(record)) {
+    const std::map<std::string, int> tasks = DistanceTasks(record);
+    std::map<std::string, int> elsewhere = DistanceTasks(Cloud());
+    for (const auto& [task, progress] : DistanceTasks(Other(device).Stored()))
+        elsewhere[task] = std::max(elsewhere[task], progress);
+    for (const auto& [task, progress] : tasks) {
         const int slack = task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength;
         Require(progress <= std::ceil(_longestRun) + slack,
                 fmt::format("{}: the task {} counts {} m, and no endless run of the month went beyond {} m",
                             device.name, task, progress, _longestRun));
+        const auto before = device.tasks.find(task);
+        if (before == device.tasks.end() || progress <= std::max(before->second, elsewhere[task])) continue;
+        Require(progress <= std::ceil(device.reached) + slack,
+                fmt::format("{}: the task {} went from {} to {} m, and no endless run went beyond {} m meanwhile",
+                            device.name, task, before->second, progress, device.reached));
     }
+    device.tasks = tasks;
+    device.reached = 0;
 }
 
 Json Month::RecordOf(Device& device) {
@@ -741,6 +771,7 @@ void Month::Answer(Device& device) {
     game.Click("_yesButton");
     game.Do("frames 3");
     ++_figures.conflicts;
+    device.tasks.clear();  // the chosen copy's tasks are another's
     Note("the {} keeps the {} copy: {}", device.name, useLocal ? "local" : "cloud", Summary(useLocal ? local : cloud));
     ++(useLocal ? _figures.keptLocal : _figures.keptCloud);
     // The device takes the chosen copy, and so does the cloud when it held the other. Whichever else still holds the

@@ -222,6 +222,7 @@ private:
     void TakePart(Device& device);
     void SetWeeksRecord(Device& device);
     void WinLevel(Device& device);
+    void RushClassic(Device& device);
     void EarnGems(Device& device, int gems);
     void BuySkin(Device& device);
     void EndRun(Device& device);
@@ -453,6 +454,7 @@ void Month::Run(Device& device) {
     Note("the {} plays {}{}", device.name, kModes[mode], tutorial ? " through the tutorial" : "");
     if (state["flow"] != "GamePlay" || state["mode"] != kModes[mode]) {
         if (!StartMode(device, mode)) return;
+        if (mode == 0) return RushClassic(device);
         state = device.game->State();
     }
     const bool endless = mode == 1;
@@ -535,7 +537,21 @@ void Month::SetWeeksRecord(Device& device) {
 }
 
 void Month::WinLevel(Device& device) {
-    if (StartMode(device, 0)) Do(device, "rush");
+    if (StartMode(device, 0)) RushClassic(device);
+}
+
+// The classic level that the menu starts, which is the world's next: once the bot has won it, the copy holds it, and so
+// does every copy that comes from it, unless the player gives it up on an overlay.
+void Month::RushClassic(Device& device) {
+    const std::string world = device.game->State()["world"];
+    Holdings won;
+    won.progress[world] = Holdings::Of(RecordOf(device)).progress[world] + 1;
+    if (Do(device, "rush").value("won", false) != true) return;
+    const Json record = RecordOf(device);
+    const std::string lacks = Holdings::Of(record).Lacks(won);
+    Require(lacks.empty(), fmt::format("{}: the bot won level {} of {}, and the game holds {}", device.name,
+                                       won.progress[world], world, lacks));
+    device.stored.Earn(won, VersionOf(record));
 }
 
 // The shop's gift ad until the copy holds at least that many gems, a few times at most.
@@ -730,12 +746,11 @@ void Month::ReadEvents(Device& device) {
 
 // A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted. So
 // it rises only to what a run has just reached, counted from the start of the run, also after a revive; or to what
-// the other copies hold, which a synchronisation may bring in.
+// the other device holds, which a synchronisation may bring in.
 void Month::CheckDistanceTasks(Device& device, const Json& record) {
     const std::map<std::string, int> tasks = DistanceTasks(record);
-    std::map<std::string, int> elsewhere = DistanceTasks(Cloud());
-    for (const auto& [task, progress] : DistanceTasks(Other(device).Stored()))
-        elsewhere[task] = std::max(elsewhere[task], progress);
+    // The cloud's copy may be the device's own, but the other device saves whatever it uploads.
+    std::map<std::string, int> elsewhere = DistanceTasks(Other(device).Stored());
     for (const auto& [task, progress] : tasks) {
         const int slack = task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength;
         Require(progress <= std::ceil(_longestRun) + slack,

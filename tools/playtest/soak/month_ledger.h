@@ -49,6 +49,8 @@ public:
     // The player answered an overlay with `chosen`: while this still holds the copy that it held then, whatever it
     // falls to may lack what `chosen` lacks. Once it holds another copy, all of that one is kept again.
     void MayFallTo(const Holdings& chosen, double day);
+    // What the month saw the player win while its game's copy was of that version: every later version holds it.
+    void Earn(const Holdings& won, int version) { _earned.emplace_back(version, won); }
 
 private:
     std::string _name;
@@ -57,11 +59,14 @@ private:
     std::optional<Holdings> _allowed;  // the most that an answer let it fall to
     double _since = 0;                 // the day of the last answer that let it fall
     std::array<int, 2> _spends{};      // the purchases with gems when it changed the last time but one, and last
+    std::vector<std::pair<int, Holdings>> _earned;  // by the version after which it holds them
     bool _answered = false;
 };
 
 // The identity of a copy of the saved game; empty for none.
 std::string CopyIdOf(const Json& record);
+// The number of saves that led to it; 0 for none.
+int VersionOf(const Json& record);
 
 // The challenge lives after that many seconds in which the countdown ran, from the lives and the seconds that were
 // left to the next one.

@@ -171,7 +171,7 @@ struct Device {
     // since, in metres from the start of its run.
     std::map<std::string, int> tasks;
     float reached = 0;
-    Holder stored{""};      // its copy on the disk
+    Holder stored{""};  // its copy on the disk
 
     fs::path Log() const { return folder.parent_path() / (name + ".log"); }
     Json Stored() const {

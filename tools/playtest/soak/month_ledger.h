@@ -27,8 +27,8 @@ struct Holdings {
 
     static Holdings Of(const Json& record);  // an empty record holds nothing
     bool operator==(const Holdings&) const = default;
-    void Join(const Holdings& other);        // all that either holds
-    void Meet(const Holdings& other);        // only what both hold
+    void Join(const Holdings& other);  // all that either holds
+    void Meet(const Holdings& other);  // only what both hold
     // What this lacks of `floor`, in words; empty when nothing.
     std::string Lacks(const Holdings& floor) const;
 };

@@ -223,7 +223,7 @@ private:
     void SetWeeksRecord(Device& device);
     void WinLevel(Device& device);
     void RushClassic(Device& device);
-    void EarnGems(Device& device, int gems);
+    void EarnGems(Device& device, int64_t gems);
     void BuySkin(Device& device);
     void EndRun(Device& device);
     void CheckLivesAfterClosed(Device& device, const Json& closed);
@@ -507,7 +507,7 @@ void Month::TakePart(Device& device) {
         _race = Race::Runs;
     }
     const Json firsts = first ? Json() : RecordOf(*_first);
-    const int ahead = firsts.is_object() ? firsts.value("Gems", 0) + 1 : 0;
+    const int64_t ahead = firsts.is_object() ? firsts.value("Gems", int64_t{0}) + 1 : 0;  // gems may be the most
     switch (_race) {
         case Race::Runs: Run(device); return;
         case Race::Week: first ? SetWeeksRecord(device) : EarnGems(device, ahead); break;
@@ -555,15 +555,17 @@ void Month::RushClassic(Device& device) {
 }
 
 // The shop's gift ad until the copy holds at least that many gems, a few times at most.
-void Month::EarnGems(Device& device, int gems) {
+void Month::EarnGems(Device& device, int64_t gems) {
     GoHome(device);
     Do(device, "click shopBtn", false);
     Do(device, "frames 40");
-    for (int ads = 0; ads < 8 && RecordOf(device).value("Gems", 0) < gems; ++ads) {
+    const auto held = [&] { return RecordOf(device).value("Gems", int64_t{0}); };
+    for (int ads = 0, before = -1; ads < 8 && held() < gems && held() != before; ++ads) {
         if (Do(device, "click giftAdsButton", false)["ok"] != true) {
             Do(device, "frames 60");  // the next ad may still be loading
             continue;
         }
+        before = held();  // the most that gems can be stays as it is
         Do(device, "frames 240");
         Do(device, "click adCloseBtn", false);
         Do(device, "frames 30");
@@ -575,7 +577,7 @@ void Month::BuySkin(Device& device) {
     const auto skins = [&] { return Holdings::Of(RecordOf(device)).skins.size(); };
     const size_t before = skins();
     for (int tries = 0; tries < 4 && skins() == before; ++tries) {
-        if (tries > 0) EarnGems(device, RecordOf(device).value("Gems", 0) + kGiftGems);
+        if (tries > 0) EarnGems(device, RecordOf(device).value("Gems", int64_t{0}) + kGiftGems);
         GoHome(device);
         Do(device, "click shopBtn", false);
         Do(device, "frames 40");

@@ -687,6 +687,7 @@ void Month::Close(Device& device) {
         if (roll < 10) device.game->Send("background 1");
         usleep(_dice.Range(0, 20'000));
         device.game->Kill();
+        device.stored.Killed();
         Ended(device, 0);
     } catch (const GameEnded&) {
         Note("the {} quits", device.name);

@@ -51,6 +51,8 @@ public:
     void MayFallTo(const Holdings& chosen, double day);
     // What the month saw the player win while its game's copy was of that version: every later version holds it.
     void Earn(const Holdings& won, int version) { _earned.emplace_back(version, won); }
+    // A kill may take what its game had not saved yet.
+    void Killed() { _earned.clear(); }
 
 private:
     std::string _name;

@@ -600,7 +600,7 @@ void Month::EndRun(Device& device) {
 }
 
 // Plays past a checkpoint, where a lost run is offered a second chance, then taps the bottle off its furniture until
-// the run is lost, takes the second chance for an ad, and plays on.
+// the run is lost, takes the second chance for an ad, plays on and loses again.
 void Month::LoseAndRevive(Device& device) {
     const float from = device.game->State()["bottle"]["distance"].get<float>();
     int to = static_cast<int>(from) + _dice.Range(25, 70);
@@ -637,6 +637,7 @@ void Month::LoseAndRevive(Device& device) {
     const int revived = static_cast<int>(state["bottle"]["distance"].get<float>());
     const Json further = Do(device, fmt::format("rush {}", revived + _dice.Range(15, 70)));
     Ran(device, further.value("distance", 0.0f));
+    EndRun(device);  // the tasks count a run once it ends
 }
 
 // The game in the background, and the challenge lives that the time away brings.

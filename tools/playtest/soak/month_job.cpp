@@ -224,8 +224,9 @@ private:
     void WinLevel(Device& device);
     void RushClassic(Device& device);
     void EarnGems(Device& device, int64_t gems);
-    void BuySkin(Device& device);
+    void BuySkin(Device& device, int page);
     void EndRun(Device& device);
+    void TurnShopPage(Device& device);
     void CheckLivesAfterClosed(Device& device, const Json& closed);
     void CheckLives(Device& device, const Json& before, double seconds, const char* after);
     void See(Holder& holder, const Json& record);
@@ -503,7 +504,8 @@ void Month::TakePart(Device& device) {
     const Holdings cloud = Holdings::Of(Cloud());
     const auto isCloudsCopy = [&](Device& each) { return Holdings::Of(RecordOf(each)) == cloud; };
     if (first && _race != Race::Runs && !(isCloudsCopy(_devices[0]) && isCloudsCopy(_devices[1]))) {
-        Note("the copies differ before the race: both play a run instead");
+        Note("the copies differ before the race: both play a run instead, and the race waits for the next session");
+        --_races;
         _race = Race::Runs;
     }
     const Json firsts = first ? Json() : RecordOf(*_first);
@@ -512,7 +514,7 @@ void Month::TakePart(Device& device) {
         case Race::Runs: Run(device); return;
         case Race::Week: first ? SetWeeksRecord(device) : EarnGems(device, ahead); break;
         case Race::Gems: first ? WinLevel(device) : EarnGems(device, ahead); break;
-        case Race::Skins: BuySkin(device); break;
+        case Race::Skins: BuySkin(device, first ? 0 : 1); break;
     }
     GoHome(device);
     Do(device, "frames 120");  // its save, and the first's upload
@@ -527,7 +529,11 @@ void Month::SetWeeksRecord(Device& device) {
     const int to = static_cast<int>(held.weekRecord) + _dice.Range(8, 26);
     // The run may land a few jumps further before it is lost.
     if (to + 40 > held.endlessRecord) {
-        Note("the {} is too near its best ever for a week's record: the race is of a level against gems", device.name);
+        Note(
+            "the {} is too near its best ever for a week's record: the race is of a level against gems, and the "
+            "week's waits for the next session",
+            device.name);
+        --_races;
         _race = Race::Gems;
         return WinLevel(device);
     }
@@ -572,8 +578,9 @@ void Month::EarnGems(Device& device, int64_t gems) {
     }
 }
 
-// A skin at random in the shop, after a gift ad or two where the gems are not enough.
-void Month::BuySkin(Device& device) {
+// A skin at random from a page of the shop, after a gift ad or two where the gems are not enough. The page, counted
+// from the one that the shop opens at, keeps the two devices' skins apart: each page offers skins of its own.
+void Month::BuySkin(Device& device, int page) {
     const auto skins = [&] { return Holdings::Of(RecordOf(device)).skins.size(); };
     const size_t before = skins();
     for (int tries = 0; tries < 4 && skins() == before; ++tries) {
@@ -581,8 +588,21 @@ void Month::BuySkin(Device& device) {
         GoHome(device);
         Do(device, "click shopBtn", false);
         Do(device, "frames 40");
+        for (int turned = 0; turned < page; ++turned) TurnShopPage(device);
         Do(device, "click unlockRandomButton", false);
         Do(device, "frames 20");
+    }
+}
+
+// To the next page of the shop, with a swipe across its list, which lies above the offers on a screen of any shape.
+void Month::TurnShopPage(Device& device) {
+    const Json ui = device.game->Do("ui");  // a temporary's member would not outlive the loop's start
+    for (const Json& control : ui["controls"]) {
+        if (control["name"] != "giftAdsButton") continue;
+        const double y = control["y"].get<double>() + 500;
+        Do(device, fmt::format("drag 800 {0} 400 {0}", y));
+        Do(device, "frames 30");
+        return;
     }
 }
 
@@ -604,9 +624,16 @@ void Month::EndRun(Device& device) {
 void Month::LoseAndRevive(Device& device) {
     const float from = device.game->State()["bottle"]["distance"].get<float>();
     int to = static_cast<int>(from) + _dice.Range(25, 70);
-    // Often past the month's longest run, where a task that counts a revived run twice over shows it.
+    // Often past the month's longest run, or short of what a distance task holds already: a task that counts the run
+    // after the revive again, on top of what it held, shows it either way.
     const int past = static_cast<int>(_longestRun) + _dice.Range(5, 20);
-    if (past > to && past < kFurthestRevivedRun && _dice.Value() < 0.7f) to = past;
+    int held = 0;
+    for (const auto& [task, progress] : DistanceTasks(RecordOf(device))) held = std::max(held, progress);
+    const float roll = _dice.Value();
+    if (roll < 0.4f && held > from + 30)
+        to = static_cast<int>(from) + _dice.Range(15, held - static_cast<int>(from) - 10);
+    else if (roll < 0.8f && past > to && past < kFurthestRevivedRun)
+        to = past;
     Ran(device, Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
     for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
         if (taps == 60 || device.game->State()["mode"] != "Endless") return;

@@ -227,6 +227,8 @@ private:
     void BuySkin(Device& device, int page);
     void EndRun(Device& device);
     void TurnShopPage(Device& device);
+    void LeaveShop(Device& device);
+    bool Uploads(Device& device);
     void CheckLivesAfterClosed(Device& device, const Json& closed);
     void CheckLives(Device& device, const Json& before, double seconds, const char* after);
     void See(Holder& holder, const Json& record);
@@ -260,6 +262,7 @@ private:
     float _longestRun = 0;   // metres of an endless run that the soak played, the most that a distance task may count
     bool _spending = false;  // a session that spends challenge lives
     int _races = 0;          // run so far, which picks the next
+    int _raced = 0;          // the count before this session's, to which a race that cannot be run goes back
     Race _race = Race::Runs;
     Device* _first = nullptr;  // of the race
     Device* _next = nullptr;   // opens alone in the next session, to weigh its copy against the cloud's
@@ -300,7 +303,7 @@ void Month::PlaySession() {
     ++_figures.sessions;
     const double seconds = _dice.Range(60, 20 * 60 + 1);
     Device* const weighs = std::exchange(_next, nullptr);
-    const bool together = !weighs && _dice.Value() < 0.4f;
+    const bool together = !weighs && _dice.Value() < 0.5f;
     std::vector<Device*> open;
     if (together) {
         ++_figures.together;
@@ -315,6 +318,7 @@ void Month::PlaySession() {
     _spending = _dice.Value() < 0.5f;
     // A race needs both copies online, the tablet's past its first session.
     const bool racing = together && _devices[1].sessions > 0;
+    _raced = _races;
     _race = racing ? static_cast<Race>(_races++ % kRaces.size()) : Race::Runs;
     _first = open[0];
     Note("session {}: {} s, {} frames, on {}{}{}", _figures.sessions, seconds, frames,
@@ -505,7 +509,7 @@ void Month::TakePart(Device& device) {
     const auto isCloudsCopy = [&](Device& each) { return Holdings::Of(RecordOf(each)) == cloud; };
     if (first && _race != Race::Runs && !(isCloudsCopy(_devices[0]) && isCloudsCopy(_devices[1]))) {
         Note("the copies differ before the race: both play a run instead, and the race waits for the next session");
-        --_races;
+        _races = _raced;
         _race = Race::Runs;
     }
     const Json firsts = first ? Json() : RecordOf(*_first);
@@ -519,7 +523,31 @@ void Month::TakePart(Device& device) {
     GoHome(device);
     Do(device, "frames 120");  // its save, and the first's upload
     device.frames = std::numeric_limits<int64_t>::max() / 2;
-    if (!first) _next = &device;
+    if (!first) {
+        _next = &device;
+    } else if (!Uploads(device)) {
+        Note("the {}'s copy does not reach the cloud: the race waits for the next session", device.name);
+        _races = _raced;
+        _race = Race::Runs;
+    }
+}
+
+// Whether the device's copy reaches the cloud, where a save on the way to the background sends it at once.
+bool Month::Uploads(Device& device) {
+    for (int tries = 0; tries < 5; ++tries) {
+        const Json record = RecordOf(device);
+        if (record.is_object() && Holdings::Of(Cloud()) == Holdings::Of(record)) return true;
+        Do(device, "background 1");
+        Do(device, "frames 30");
+    }
+    return false;
+}
+
+// The shop's own way back, where the monkey's clicks would buy whatever they hit.
+void Month::LeaveShop(Device& device) {
+    if (device.game->State()["screen"] != "ShopScreen") return;  // in the menu, the key asks whether to quit
+    Do(device, "key escape");
+    Do(device, "frames 30");
 }
 
 // An endless run that sets the week's record below the best ever, lost and not revived. Where the week's record is too
@@ -533,7 +561,7 @@ void Month::SetWeeksRecord(Device& device) {
             "the {} is too near its best ever for a week's record: the race is of a level against gems, and the "
             "week's waits for the next session",
             device.name);
-        --_races;
+        _races = _raced;
         _race = Race::Gems;
         return WinLevel(device);
     }
@@ -576,6 +604,7 @@ void Month::EarnGems(Device& device, int64_t gems) {
         Do(device, "click adCloseBtn", false);
         Do(device, "frames 30");
     }
+    LeaveShop(device);
 }
 
 // A skin at random from a page of the shop, after a gift ad or two where the gems are not enough. The page, counted
@@ -591,6 +620,7 @@ void Month::BuySkin(Device& device, int page) {
         for (int turned = 0; turned < page; ++turned) TurnShopPage(device);
         Do(device, "click unlockRandomButton", false);
         Do(device, "frames 20");
+        LeaveShop(device);
     }
 }
 

@@ -226,6 +226,7 @@ private:
     void EarnGems(Device& device, int64_t gems);
     void BuySkin(Device& device, int page);
     void EndRun(Device& device);
+    void Stumble(Device& device);
     void TurnShopPage(Device& device);
     void LeaveShop(Device& device);
     bool Uploads(Device& device);
@@ -636,12 +637,18 @@ void Month::TurnShopPage(Device& device) {
     }
 }
 
-// Taps the bottle off its furniture until the endless run is lost, and turns down the second chance.
+// A jump with a kick at once, which overshoots more often than a jump alone, and its landing or fall. Taps that come
+// faster than the bottle lands kick it on through the air, and it may never come down.
+void Month::Stumble(Device& device) {
+    Do(device, "tap 900 400");
+    Do(device, "frames 6");
+    Do(device, "tap 900 400");
+    Do(device, "frames 90");
+}
+
+// Stumbles until the endless run is lost, and turns down the second chance.
 void Month::EndRun(Device& device) {
-    for (int taps = 0; taps < 60 && device.game->State()["flow"] == "GamePlay"; ++taps) {
-        Do(device, "tap 900 400");
-        Do(device, "frames 20");
-    }
+    for (int tries = 0; tries < 40 && device.game->State()["flow"] == "GamePlay"; ++tries) Stumble(device);
     for (int waited = 0; waited < 10 && device.game->State()["screen"] != "SecondChanceScreen"; ++waited)
         Do(device, "frames 10");
     Do(device, "frames 30");  // while the screen eases in
@@ -649,7 +656,7 @@ void Month::EndRun(Device& device) {
     Do(device, "frames 60");
 }
 
-// Plays past a checkpoint, where a lost run is offered a second chance, then taps the bottle off its furniture until
+// Plays past a checkpoint, where a lost run is offered a second chance, then stumbles until
 // the run is lost, takes the second chance for an ad, plays on and loses again.
 void Month::LoseAndRevive(Device& device) {
     const float from = device.game->State()["bottle"]["distance"].get<float>();
@@ -665,11 +672,10 @@ void Month::LoseAndRevive(Device& device) {
     else if (roll < 0.8f && past > to && past < kFurthestRevivedRun)
         to = past;
     Ran(device, Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
-    for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
-        if (taps == 60 || device.game->State()["mode"] != "Endless") return;
+    for (int tries = 0; device.game->State()["flow"] == "GamePlay"; ++tries) {
+        if (tries == 40 || device.game->State()["mode"] != "Endless") return;
         const Json before = device.game->State();
-        Do(device, "tap 900 400");
-        Do(device, "frames 20");
+        Stumble(device);
         const Json after = device.game->State();
         // Back at a checkpoint, a few jumps into the room again, so that the next life goes well past it.
         if (after["flow"] == "GamePlay" && after["lives"] < before["lives"]) {

@@ -230,6 +230,7 @@ private:
     void TurnShopPage(Device& device);
     void LeaveShop(Device& device);
     bool Uploads(Device& device);
+    int NextMode();
     void CheckLivesAfterClosed(Device& device, const Json& closed);
     void CheckLives(Device& device, const Json& before, double seconds, const char* after);
     void See(Holder& holder, const Json& record);
@@ -265,8 +266,9 @@ private:
     int _races = 0;          // run so far, which picks the next
     int _raced = 0;          // the count before this session's, to which a race that cannot be run goes back
     Race _race = Race::Runs;
-    Device* _first = nullptr;  // of the race
-    Device* _next = nullptr;   // opens alone in the next session, to weigh its copy against the cloud's
+    Device* _first = nullptr;     // of the race
+    Device* _next = nullptr;      // opens alone in the next session, to weigh its copy against the cloud's
+    std::vector<int> _modesLeft;  // of this turn of the four
     Figures _figures;
 };
 
@@ -453,10 +455,22 @@ void Month::GoHome(Device& device) {
 // A run with the bot in one of the four modes, each as often: the one in play, or a new one from the menu. An endless
 // run stops at some distance and is left to the monkey's taps, which lose it; or it is lost at once and goes on after
 // the second chance.
+// The modes in turns of four, each once a turn in an order of the dice, so that even a month of few runs plays each
+// about as often as the others.
+int Month::NextMode() {
+    if (_modesLeft.empty()) {
+        _modesLeft = {0, 1, 2, 3};
+        for (int i = 3; i > 0; --i) std::swap(_modesLeft[i], _modesLeft[_dice.Range(0, i + 1)]);
+    }
+    const int mode = _modesLeft.back();
+    _modesLeft.pop_back();
+    return mode;
+}
+
 void Month::Run(Device& device) {
     Json state = device.game->State();
     const bool tutorial = IsInTutorial(state);
-    const int mode = tutorial ? 1 : _dice.Range(0, 4);
+    const int mode = tutorial ? 1 : NextMode();
     Note("the {} plays {}{}", device.name, kModes[mode], tutorial ? " through the tutorial" : "");
     if (state["flow"] != "GamePlay" || state["mode"] != kModes[mode]) {
         if (!StartMode(device, mode)) return;

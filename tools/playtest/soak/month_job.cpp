@@ -670,8 +670,8 @@ void Month::EndRun(Device& device) {
     Do(device, "frames 60");
 }
 
-// Plays past a checkpoint, where a lost run is offered a second chance, then stumbles until
-// the run is lost, takes the second chance for an ad, plays on and loses again.
+// Plays past a checkpoint, where a lost run is offered a second chance, then stumbles until the run is lost, takes the
+// second chance for an ad, plays on and loses again.
 void Month::LoseAndRevive(Device& device) {
     const float from = device.game->State()["bottle"]["distance"].get<float>();
     int to = static_cast<int>(from) + _dice.Range(25, 70);

@@ -126,6 +126,28 @@ TEST_F(TwoDevices, TheWeeksRecordIsNotGivenUpForTheOtherCopysBestEver) {
     EXPECT_EQ(InCloud()["EndlessModeRecord"], 200);
 }
 
+// The tablet's copy, of last week, reached the cloud with one more level; the phone, in the new week, has run 327 m,
+// which the board of this week ranks and the tablet's copy lacks.
+TEST_F(TwoDevices, ThisWeeksRecordIsNotGivenUpForACopyOfLastWeek) {
+    const std::vector<std::string> lastWeek{"--now", "2027-03-16T10:00:00Z"};
+    const std::vector<std::string> thisWeek{"--now", "2027-03-22T10:00:00Z"};
+    ASSERT_EQ(phone.Open(lastWeek)->Quit(), 0);
+    ASSERT_EQ(tablet.Open(lastWeek)->Quit(), 0);
+    tablet.PlayOffline(
+        {{"CurrentProgress", {{"House", 4}}}, {"EndlessModeRecord", 299}, {"EndlessModeRecordEver", 4000}});
+    ASSERT_EQ(tablet.Open(lastWeek)->Quit(), 0);
+    ASSERT_EQ(InCloud()["CurrentProgress"]["House"], 4);
+    phone.PlayOffline({{"CurrentProgress", {{"House", 3}}},
+                       {"EndlessModeRecord", 327},
+                       {"EndlessModeRecordEver", 4000},
+                       {"TargetWeeklyLeaderboardTime", "2027-03-26T12:00:00Z"}});
+    ASSERT_EQ(InCloud()["TargetWeeklyLeaderboardTime"], "2027-03-19T12:00:00Z");
+
+    const auto onPhone = phone.Open(thisWeek);
+    EXPECT_TRUE(onPhone->Sees("_localSaveView"));
+    EXPECT_EQ(phone.Stored()["EndlessModeRecord"], 327);
+}
+
 // Both are open: the phone wins a level, which reaches the cloud, while the tablet watches the shop's gift ad.
 TEST_F(TwoDevices, GemsEarnedWhileTheOtherCopyWonALevelAreNotGivenUpUnasked) {
     phone.Run();

@@ -49,9 +49,11 @@ public:
 
 private:
     // The board ranks the week's record, so a copy behind in it loses something even when its best ever is higher.
-    // Records of different weeks say nothing about each other: the older week's is over.
+    // A copy of an earlier week holds nothing of a later week's record, which would go with it; the later copy lacks
+    // the earlier week's record too, but that week is over.
     bool WeekRecordAtLeast(const ProgressSnapshot& other) const {
-        return _week != other._week || _weekRecord >= other._weekRecord;
+        if (_week == other._week) return _weekRecord >= other._weekRecord;
+        return _week > other._week || !(other._weekRecord > 0);
     }
 
     int _currentLevel;

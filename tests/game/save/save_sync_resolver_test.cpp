@@ -93,8 +93,8 @@ TEST(SaveSyncResolver, CopiesThatAreEachAheadInSomethingConflict) {
     }
 }
 
-// The cloud's copy holds this week's 200 m and 3 levels; the device's, never synchronised, holds 5 levels and a best
-// run of 300 m in some earlier week.
+// The cloud's copy holds its week's 200 m and 3 levels; the device's, never synchronised, holds 5 levels and a best
+// run of 300 m in some earlier week. A device's copy of the week before holds nothing of the cloud's week.
 TEST(SaveSyncResolver, TheWeeksRecordCountsBetweenCopiesOfTheSameWeek) {
     const struct {
         int weeksLater;
@@ -102,7 +102,7 @@ TEST(SaveSyncResolver, TheWeeksRecordCountsBetweenCopiesOfTheSameWeek) {
         ESaveSyncDecision expected;
     } cases[] = {
         {0, 0, 300, Conflict}, {0, 200, 300, UseLocal}, {0, 199, 300, Conflict}, {1, 0, 300, UseLocal},
-        {1, 0, 150, Conflict}, {-1, 0, 300, UseLocal},  {0, NAN, 300, Conflict},
+        {1, 0, 150, Conflict}, {-1, 0, 300, Conflict},  {0, NAN, 300, Conflict},
     };
     for (const auto& c : cases) {
         GameDataDto cloud = Copy(4, 0, 200);

@@ -386,6 +386,8 @@ void Month::CheckLivesAfterClosed(Device& device, const Json& closed) {
     const auto stamp = [](const Json& record) {
         return record.is_object() ? record.value("ChallengeHealthDateTime", Json()) : Json();
     };
+    // A record that says neither when its lives were counted nor when it was saved leaves the time closed unknown.
+    if (LivesCountedUntil(closed) <= 0) return;
     for (int waited = 0; waited < 60 && stamp(RecordOf(device)) == stamp(closed); ++waited) device.game->Do("frames 5");
     const double started = device.game->State()["frame"].get<double>() / kFramesPerSecond;
     CheckLives(device, closed, device.clock - LivesCountedUntil(closed) + started, "closed");

@@ -41,9 +41,11 @@ constexpr const char* kConflict = "SaveConflictOverlay";
 // Two devices open together each change their copy before either has seen the other's. The first uploads its copy; the
 // second's is held back and weighed against it at its next start, alone. Each race leaves each copy ahead in one
 // measure of the rule that chooses between copies, so that the rule meets them all: the week's endless record against
-// gems, a won level against gems, a skin against another skin. Or both simply play a run first.
-enum class Race { Runs, Week, Gems, Skins };
-constexpr std::array kRaces{"runs", "the week's record against gems", "a level against gems", "a skin against a skin"};
+// gems, a won level against gems, a skin against another skin, or a level and gems of one week against a record of the
+// next, which the second sets offline once the week is over. Or both simply play a run first.
+enum class Race { Runs, Week, Gems, Skins, Weeks };
+constexpr std::array kRaces{"runs", "the week's record against gems", "a level against gems", "a skin against a skin",
+                            "a level and gems against next week's record"};
 constexpr int kGiftGems = 100;  // for the shop's gift ad
 
 // Faults that last a whole session, written into its services.json. The monkey adds brief ones of its own.
@@ -164,6 +166,7 @@ struct Device {
     bool spends = false;    // spends challenge lives first thing in this session
     bool races = false;     // its part in the session's race comes first
     bool ordinary = false;  // in this session: no faults and no kill, as a race and its weighing need
+    bool runsWeek = false;  // offline, sets a record in the week after a race's, first thing in this session
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
     bool analytics = true;  // whether its analytics work in this session
@@ -222,6 +225,9 @@ private:
     void TakePart(Device& device);
     void SetWeeksRecord(Device& device);
     void WinLevel(Device& device);
+    void WinLevelAndGems(Device& device);
+    void WaitForTheWeek(Device& device);
+    void SetNextWeeksRecord(Device& device);
     void RushClassic(Device& device);
     void EarnGems(Device& device, int64_t gems);
     void BuySkin(Device& device, int page);
@@ -269,6 +275,8 @@ private:
     Device* _first = nullptr;     // of the race
     Device* _next = nullptr;      // opens alone in the next session, to weigh its copy against the cloud's
     std::vector<int> _modesLeft;  // of this turn of the four
+    bool _nextOffline = false;    // the next session's device sets a record in a new week before it weighs its copy
+    double _nextWeek = 0;         // seconds since 1970 at the reset that begins that week
     Figures _figures;
 };
 
@@ -306,6 +314,7 @@ void Month::PlaySession() {
     ++_figures.sessions;
     const double seconds = _dice.Range(60, 20 * 60 + 1);
     Device* const weighs = std::exchange(_next, nullptr);
+    const bool offline = std::exchange(_nextOffline, false);
     const bool together = !weighs && _dice.Value() < 0.5f;
     std::vector<Device*> open;
     if (together) {
@@ -334,6 +343,7 @@ void Month::PlaySession() {
         device->spends = _spending;
         device->races = together;
         device->ordinary = weighs || _race != Race::Runs;
+        device->runsWeek = offline;
         Open(*device);
     }
     for (bool playing = true; playing;) {
@@ -347,12 +357,14 @@ void Month::PlaySession() {
     for (Device* device : open)
         if (device->game) Close(*device);
     _now = std::max({_now + seconds, _devices[0].clock, _devices[1].clock});
+    if (_nextOffline) _now = std::max(_now, _nextWeek + _dice.Range(600, 86'400));
 }
 
 void Month::Open(Device& device) {
     Json services = ReadJson(device.folder / "services.ordinary.json");
-    // A new tablet is played once before it is online, so that every month has a new player's first runs.
-    if (&device == &_devices[1] && device.sessions == 0) {
+    // A new tablet is played once before it is online, so that every month has a new player's first runs; and the
+    // second of a race across a week plays offline.
+    if ((&device == &_devices[1] && device.sessions == 0) || device.runsWeek) {
         services["online"] = false;
         Note("the {} starts with {}", device.name, services.dump());
     } else if (!device.ordinary && _dice.Value() < 0.12f) {
@@ -420,6 +432,7 @@ void Month::Act(Device& device) {
     // A new player's first runs are played out, past the tutorial's milestone and the next.
     if (IsInTutorial(device.game->State())) return Run(device);
     if (std::exchange(device.races, false)) return TakePart(device);
+    if (std::exchange(device.runsWeek, false)) return SetNextWeeksRecord(device);
     if (std::exchange(device.spends, false)) return SpendLives(device);
     const int roll = _dice.Range(0, 100);
     if (roll < 30) {
@@ -536,12 +549,16 @@ void Month::TakePart(Device& device) {
         case Race::Week: first ? SetWeeksRecord(device) : EarnGems(device, ahead); break;
         case Race::Gems: first ? WinLevel(device) : EarnGems(device, ahead); break;
         case Race::Skins: BuySkin(device, first ? 0 : 1); break;
+        case Race::Weeks:
+            if (first) WinLevelAndGems(device);
+            break;
     }
     GoHome(device);
     Do(device, "frames 120");  // its save, and the first's upload
     device.frames = std::numeric_limits<int64_t>::max() / 2;
     if (!first) {
         _next = &device;
+        if (_race == Race::Weeks) WaitForTheWeek(device);
     } else if (!Uploads(device)) {
         Note("the {}'s copy does not reach the cloud: the race waits for the next session", device.name);
         _races = _raced;
@@ -589,6 +606,32 @@ void Month::SetWeeksRecord(Device& device) {
 
 void Month::WinLevel(Device& device) {
     if (StartMode(device, 0)) RushClassic(device);
+}
+
+void Month::WinLevelAndGems(Device& device) {
+    WinLevel(device);
+    EarnGems(device, RecordOf(device).value("Gems", int64_t{0}) + kGiftGems);
+}
+
+// The second of a race across a week opens next once its copy's week is over, offline.
+void Month::WaitForTheWeek(Device& device) {
+    const Json record = RecordOf(device);
+    const double reset = record.is_object() ? SecondsOf(record.value("TargetWeeklyLeaderboardTime", "")) : 0;
+    if (reset <= 0) return;
+    _nextOffline = true;
+    _nextWeek = reset;
+}
+
+// A short endless run in the new week, worth fewer gems than the other's level and ad; the copy is weighed online at
+// the next start.
+void Month::SetNextWeeksRecord(Device& device) {
+    if (StartMode(device, 1)) {
+        Ran(device, Do(device, fmt::format("rush {}", _dice.Range(8, 20))).value("distance", 0.0f));
+        EndRun(device);
+    }
+    GoHome(device);
+    device.frames = std::numeric_limits<int64_t>::max() / 2;
+    _next = &device;
 }
 
 // The classic level that the menu starts, which is the world's next: once the bot has won it, the copy holds it, and so

@@ -70,6 +70,22 @@ TEST(MonthHolder, KeepsTheWeeksRecordSkinsByNameAndGemsUntilSomethingIsBought) {
     EXPECT_THAT(phone.See(copy("later", "2027-03-15", 0, {"Cola", "Milk"}, 40), 1), HasSubstr("40 gems where 45 were"));
 }
 
+// The bot won the fourth level while the game's copy was of version 7: a copy saved before the win may still arrive.
+TEST(MonthHolder, HoldsWhatTheBotWonFromTheNextVersionOn) {
+    const auto copy = [](const char* id, int version, int levels) {
+        Json record = Copy(id, 100, levels);
+        record["Metadata"]["SaveVersion"] = version;
+        return record;
+    };
+    Holder phone("phone");
+    EXPECT_THAT(phone.See(copy("start", 6, 3)), IsEmpty());
+    Holdings won;
+    won.progress["House"] = 4;
+    phone.Earn(won, 7);
+    EXPECT_THAT(phone.See(copy("saved before the win", 7, 3)), IsEmpty());
+    EXPECT_THAT(phone.See(copy("lost the win", 8, 3)), HasSubstr("3 levels of House where 4 were"));
+}
+
 Json Placed(const char* range) {
     return {{"sink", "analytics"},
             {"name", "endless_block_reached"},

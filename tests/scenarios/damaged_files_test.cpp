@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,23 +54,33 @@ void Start(support::Player& player) {
     });
 }
 
+// A player who signs in by himself, started with one file of the cloud's folder as written, and the warnings of it.
+struct StartedOnCloudFile {
+    StartedOnCloudFile(const std::string& file, const char* text) {
+        folder.Write("cloud/local/" + file, text);
+        player.emplace(SignedInOn(folder));
+        Start(*player);
+    }
+
+    support::TemporaryFolder folder;
+    WarningWatch log;
+    std::optional<support::LocalPlayer> player;
+};
+
 TEST(DamagedCloudFiles, AMemberOfTheWrongKindInTheMetadataIsRepairedByTheNextSync) {
     for (const char* metadata : {R"({"revision": "x"})", R"({"revision": 1, "playedSeconds": [], "description": 2})",
                                  R"({"revision": 18446744073709551615})", "\x01garbage"}) {
         SCOPED_TRACE(metadata);
-        support::TemporaryFolder folder;
-        folder.Write("cloud/local/.Skyvault_Save.about", metadata);
-        WarningWatch log;
-        support::LocalPlayer player(SignedInOn(folder));
-        Start(player);
+        StartedOnCloudFile started(".Skyvault_Save.about", metadata);
+        support::LocalPlayer& player = *started.player;
         player.Do("frames 2");
         EXPECT_FALSE(player.Sees(kSyncFailure));
-        EXPECT_THAT(log.warnings, testing::Contains(HasSubstr(".Skyvault_Save.about")));
+        EXPECT_THAT(started.log.warnings, testing::Contains(HasSubstr(".Skyvault_Save.about")));
 
         player.Do("background 1");
-        const Json repaired = Json::parse(folder.Read("cloud/local/.Skyvault_Save.about"), nullptr, false);
+        const Json repaired = Json::parse(started.folder.Read("cloud/local/.Skyvault_Save.about"), nullptr, false);
         EXPECT_TRUE(repaired["revision"].is_number_integer()) << repaired;
-        EXPECT_THAT(folder.Read("cloud/local/Skyvault_Save"), HasSubstr("\"Gems\""));
+        EXPECT_THAT(started.folder.Read("cloud/local/Skyvault_Save"), HasSubstr("\"Gems\""));
     }
 }
 
@@ -77,16 +88,13 @@ TEST(DamagedCloudFiles, AnAchievementOfTheWrongKindMakesTheFileStartAfresh) {
     for (const char* achievements :
          {R"({"ACH_X": 5})", R"({"ACH_X": {"steps": "many"}})", R"({"ACH_X": {"steps": 1, "completed": "yes"}})"}) {
         SCOPED_TRACE(achievements);
-        support::TemporaryFolder folder;
-        folder.Write("cloud/local/.achievements.json", achievements);
-        WarningWatch log;
-        support::LocalPlayer player(SignedInOn(folder));
-        Start(player);
+        StartedOnCloudFile started(".achievements.json", achievements);
+        support::LocalPlayer& player = *started.player;
 
         player.Get<IGameDataService>().AchievementService().TrackStep(AchievementsType::CompleteRuns, 1);
         player.Wait(1);
-        EXPECT_THAT(log.warnings, testing::Contains(HasSubstr(".achievements.json")));
-        const Json stored = Json::parse(folder.Read("cloud/local/.achievements.json"), nullptr, false);
+        EXPECT_THAT(started.log.warnings, testing::Contains(HasSubstr(".achievements.json")));
+        const Json stored = Json::parse(started.folder.Read("cloud/local/.achievements.json"), nullptr, false);
         ASSERT_TRUE(stored.is_object()) << stored;
         EXPECT_FALSE(stored.contains("ACH_X"));
         EXPECT_FALSE(stored.empty()) << "the step was stored";

@@ -38,6 +38,14 @@ constexpr double kClockSlack = 3'600;
 constexpr std::array kModes{"Normal", "Endless", "TowerJump", "Challenge"};
 constexpr const char* kConflict = "SaveConflictOverlay";
 
+// Two devices open together each change their copy before either has seen the other's. The first uploads its copy; the
+// second's is held back and weighed against it at its next start, alone. Each race leaves each copy ahead in one
+// measure of the rule that chooses between copies, so that the rule meets them all: the week's endless record against
+// gems, a won level against gems, a skin against another skin. Or both simply play a run first.
+enum class Race { Runs, Week, Gems, Skins };
+constexpr std::array kRaces{"runs", "the week's record against gems", "a level against gems", "a skin against a skin"};
+constexpr int kGiftGems = 100;  // for the shop's gift ad
+
 // Faults that last a whole session, written into its services.json. The monkey adds brief ones of its own.
 constexpr std::array kSessionFaults{
     R"({"online": false})",
@@ -66,6 +74,7 @@ Json ReadJson(const fs::path& file) {
 // The endless distances that the tasks count, by the task.
 std::map<std::string, int> DistanceTasks(const Json& record) {
     std::map<std::string, int> distances;
+    if (!record.is_object()) return distances;
     for (const char* tasks : {"DailyTaskProgression", "WeeklyTaskProgression"}) {
         const Json progression = record.value(tasks, Json::object());
         for (const auto& [task, progress] : progression.items())
@@ -147,18 +156,22 @@ struct Device {
     std::string name;
     fs::path folder;
     std::unique_ptr<ChildGame> game;
-    double clock = 0;        // its wall clock, in seconds since 1970
-    int64_t frames = 0;      // played in this session, after it started
-    int64_t startedAt = 0;   // the frame at which it had started, which a big record or a slow start may make late
-    double away = 0;         // seconds in the background still to spend in this session
-    int sessions = 0;        // that it has been opened in
-    bool spends = false;     // spends challenge lives first thing in this session
-    bool runsFirst = false;  // plays a run first, so that two devices open together each have something to keep
-    bool buysFirst = false;  // buys a skin first, so that two devices open together may each have one the other lacks
+    double clock = 0;       // its wall clock, in seconds since 1970
+    int64_t frames = 0;     // played in this session, after it started
+    int64_t startedAt = 0;  // the frame at which it had started, which a big record or a slow start may make late
+    double away = 0;        // seconds in the background still to spend in this session
+    int sessions = 0;       // that it has been opened in
+    bool spends = false;    // spends challenge lives first thing in this session
+    bool races = false;     // its part in the session's race comes first
+    bool ordinary = false;  // in this session: no faults and no kill, as a race and its weighing need
     std::uintmax_t logRead = 0;
     MilestoneWatch milestones;
     bool analytics = true;  // whether its analytics work in this session
-    Holder stored{""};      // its copy on the disk
+    // The distance tasks of its copy at the last look in this session, and the furthest that an endless run has gone
+    // since, in metres from the start of its run.
+    std::map<std::string, int> tasks;
+    float reached = 0;
+    Holder stored{""};  // its copy on the disk
 
     fs::path Log() const { return folder.parent_path() / (name + ".log"); }
     Json Stored() const {
@@ -206,7 +219,18 @@ private:
     bool StartMode(Device& device, int mode);
     void LoseAndRevive(Device& device);
     void SpendLives(Device& device);
-    void Buy(Device& device);
+    void TakePart(Device& device);
+    void SetWeeksRecord(Device& device);
+    void WinLevel(Device& device);
+    void RushClassic(Device& device);
+    void EarnGems(Device& device, int64_t gems);
+    void BuySkin(Device& device, int page);
+    void EndRun(Device& device);
+    void Stumble(Device& device);
+    void TurnShopPage(Device& device);
+    void LeaveShop(Device& device);
+    bool Uploads(Device& device);
+    int NextMode();
     void CheckLivesAfterClosed(Device& device, const Json& closed);
     void CheckLives(Device& device, const Json& before, double seconds, const char* after);
     void See(Holder& holder, const Json& record);
@@ -220,9 +244,13 @@ private:
     void CheckLog(Device& device);
     Json Cloud() const { return ReadJson(_folder / "cloud" / "local" / game::CloudSaveLoadService::kSaveFileName); }
     Json RecordOf(Device& device);
-    void Ran(float metres) { _longestRun = std::max(_longestRun, metres); }
+    void Ran(Device& device, float metres) {
+        _longestRun = std::max(_longestRun, metres);
+        device.reached = std::max(device.reached, metres);
+    }
     void CheckDistanceTasks(Device& device, const Json& record);
     bool IsAlone() const { return !_devices[0].game || !_devices[1].game; }
+    Device& Other(const Device& device) { return &device == &_devices[0] ? _devices[1] : _devices[0]; }
 
     fs::path _folder;
     uint64_t _seed;
@@ -235,6 +263,12 @@ private:
     Holder _cloud{"cloud"};
     float _longestRun = 0;   // metres of an endless run that the soak played, the most that a distance task may count
     bool _spending = false;  // a session that spends challenge lives
+    int _races = 0;          // run so far, which picks the next
+    int _raced = 0;          // the count before this session's, to which a race that cannot be run goes back
+    Race _race = Race::Runs;
+    Device* _first = nullptr;     // of the race
+    Device* _next = nullptr;      // opens alone in the next session, to weigh its copy against the cloud's
+    std::vector<int> _modesLeft;  // of this turn of the four
     Figures _figures;
 };
 
@@ -271,28 +305,35 @@ void Month::Furnish() {
 void Month::PlaySession() {
     ++_figures.sessions;
     const double seconds = _dice.Range(60, 20 * 60 + 1);
-    const bool together = _dice.Value() < 0.4f;
+    Device* const weighs = std::exchange(_next, nullptr);
+    const bool together = !weighs && _dice.Value() < 0.5f;
     std::vector<Device*> open;
     if (together) {
         ++_figures.together;
         open = {&_devices[0], &_devices[1]};
+        if (_dice.Value() < 0.5f) std::swap(open[0], open[1]);
     } else {
-        open = {&_devices[_dice.Value() < 0.6f ? 0 : 1]};
+        open = {weighs ? weighs : &_devices[_dice.Value() < 0.6f ? 0 : 1]};
     }
     const int frames =
         std::min<int>(seconds * kFramesPerSecond, _dice.Range(_framesPerSession / 3, _framesPerSession + 1));
     // Some sessions start challenges until the lives run low, so that the time away has lives to bring back.
     _spending = _dice.Value() < 0.5f;
-    const bool buying = together && _dice.Value() < 0.35f;
-    Note("session {}: {} s, {} frames, on {}{}", _figures.sessions, seconds, frames, together ? "both" : open[0]->name,
-         _spending ? ", spending lives" : "");
+    // A race needs both copies online, the tablet's past its first session.
+    const bool racing = together && _devices[1].sessions > 0;
+    _raced = _races;
+    _race = racing ? static_cast<Race>(_races++ % kRaces.size()) : Race::Runs;
+    _first = open[0];
+    Note("session {}: {} s, {} frames, on {}{}{}", _figures.sessions, seconds, frames,
+         together ? "both" : open[0]->name, _spending ? ", spending lives" : "",
+         together ? fmt::format(", racing: {}", kRaces[static_cast<int>(_race)]) : "");
     for (Device* device : open) {
         device->clock = std::max(device->clock, _now);
         device->frames = 0;
         device->away = seconds - frames / double(kFramesPerSecond);
         device->spends = _spending;
-        device->runsFirst = together;
-        device->buysFirst = buying;
+        device->races = together;
+        device->ordinary = weighs || _race != Race::Runs;
         Open(*device);
     }
     for (bool playing = true; playing;) {
@@ -314,7 +355,7 @@ void Month::Open(Device& device) {
     if (&device == &_devices[1] && device.sessions == 0) {
         services["online"] = false;
         Note("the {} starts with {}", device.name, services.dump());
-    } else if (_dice.Value() < 0.12f) {
+    } else if (!device.ordinary && _dice.Value() < 0.12f) {
         services.merge_patch(Json::parse(_dice.Pick(kSessionFaults)));
         Note("the {} starts with {}", device.name, services.dump());
     }
@@ -331,6 +372,7 @@ void Month::Open(Device& device) {
         fs::read_symlink("/proc/self/exe"), device.folder,
         std::vector<std::string>{"--seed", seed, "--now", now, "--locale", "en-US"}, device.Log());
     device.startedAt = 0;
+    device.tasks.clear();
     StartUp(device);
     if (closed.is_object() && cloudIsSeen) CheckLivesAfterClosed(device, closed);
     // A start that took the whole session would leave nothing to play.
@@ -375,9 +417,8 @@ void Month::Step(Device& device) {
 void Month::Act(Device& device) {
     // A new player's first runs are played out, past the tutorial's milestone and the next.
     if (IsInTutorial(device.game->State())) return Run(device);
+    if (std::exchange(device.races, false)) return TakePart(device);
     if (std::exchange(device.spends, false)) return SpendLives(device);
-    if (std::exchange(device.buysFirst, false)) return Buy(device);
-    if (std::exchange(device.runsFirst, false)) return Run(device);
     const int roll = _dice.Range(0, 100);
     if (roll < 30) {
         Do(device, fmt::format("monkey {} {}", _dice.Range(100, 400), kConflict));
@@ -404,7 +445,7 @@ Json Month::Do(Device& device, const std::string& line, bool required) {
 void Month::GoHome(Device& device) {
     for (int answered = 0;; ++answered) {
         const Json home = Do(device, "home");
-        Ran(home["reached"].get<float>());
+        Ran(device, home["reached"].get<float>());
         if (home["menu"] == true) return;
         Require(answered < 3 && home["asked"] == true, device.name + ": no clicks lead back to the main menu");
         Look(device);
@@ -414,13 +455,26 @@ void Month::GoHome(Device& device) {
 // A run with the bot in one of the four modes, each as often: the one in play, or a new one from the menu. An endless
 // run stops at some distance and is left to the monkey's taps, which lose it; or it is lost at once and goes on after
 // the second chance.
+// The modes in turns of four, each once a turn in an order of the dice, so that even a month of few runs plays each
+// about as often as the others.
+int Month::NextMode() {
+    if (_modesLeft.empty()) {
+        _modesLeft = {0, 1, 2, 3};
+        for (int i = 3; i > 0; --i) std::swap(_modesLeft[i], _modesLeft[_dice.Range(0, i + 1)]);
+    }
+    const int mode = _modesLeft.back();
+    _modesLeft.pop_back();
+    return mode;
+}
+
 void Month::Run(Device& device) {
     Json state = device.game->State();
     const bool tutorial = IsInTutorial(state);
-    const int mode = tutorial ? 1 : _dice.Range(0, 4);
+    const int mode = tutorial ? 1 : NextMode();
     Note("the {} plays {}{}", device.name, kModes[mode], tutorial ? " through the tutorial" : "");
     if (state["flow"] != "GamePlay" || state["mode"] != kModes[mode]) {
         if (!StartMode(device, mode)) return;
+        if (mode == 0) return RushClassic(device);
         state = device.game->State();
     }
     const bool endless = mode == 1;
@@ -431,7 +485,7 @@ void Month::Run(Device& device) {
     if (endless && !tutorial && _dice.Value() < 0.8f) return LoseAndRevive(device);
     // In a hurry the bot measures no slack, which is most of what it costs under the sanitizers.
     const Json run = Do(device, endless ? fmt::format("rush {}", to) : "rush");
-    if (endless) Ran(run.value("distance", 0.0f));
+    if (endless) Ran(device, run.value("distance", 0.0f));
 }
 
 // From the main menu, as a player starts each mode; a mode that is still locked refuses its click. A challenge costs a
@@ -461,34 +515,186 @@ void Month::SpendLives(Device& device) {
     for (int spent = _dice.Range(1, 6); spent > 0 && StartMode(device, 3); --spent) GoHome(device);
 }
 
-// A skin at random in the shop, where the gems are enough.
-void Month::Buy(Device& device) {
+// The device's part in the session's race, which is the whole session for both. The second weighs its copy at the start
+// of the next session, which it plays alone.
+void Month::TakePart(Device& device) {
+    const bool first = &device == _first;
+    // Each copy is to be ahead of the other in its own measure only, so both begin from the cloud's.
+    const Holdings cloud = Holdings::Of(Cloud());
+    const auto isCloudsCopy = [&](Device& each) { return Holdings::Of(RecordOf(each)) == cloud; };
+    if (first && _race != Race::Runs && !(isCloudsCopy(_devices[0]) && isCloudsCopy(_devices[1]))) {
+        Note("the copies differ before the race: both play a run instead, and the race waits for the next session");
+        _races = _raced;
+        _race = Race::Runs;
+    }
+    const Json firsts = first ? Json() : RecordOf(*_first);
+    const int64_t ahead = firsts.is_object() ? firsts.value("Gems", int64_t{0}) + 1 : 0;  // gems may be the most
+    switch (_race) {
+        case Race::Runs: Run(device); return;
+        case Race::Week: first ? SetWeeksRecord(device) : EarnGems(device, ahead); break;
+        case Race::Gems: first ? WinLevel(device) : EarnGems(device, ahead); break;
+        case Race::Skins: BuySkin(device, first ? 0 : 1); break;
+    }
+    GoHome(device);
+    Do(device, "frames 120");  // its save, and the first's upload
+    device.frames = std::numeric_limits<int64_t>::max() / 2;
+    if (!first) {
+        _next = &device;
+    } else if (!Uploads(device)) {
+        Note("the {}'s copy does not reach the cloud: the race waits for the next session", device.name);
+        _races = _raced;
+        _race = Race::Runs;
+    }
+}
+
+// Whether the device's copy reaches the cloud, where a save on the way to the background sends it at once.
+bool Month::Uploads(Device& device) {
+    for (int tries = 0; tries < 5; ++tries) {
+        const Json record = RecordOf(device);
+        if (record.is_object() && Holdings::Of(Cloud()) == Holdings::Of(record)) return true;
+        Do(device, "background 1");
+        Do(device, "frames 30");
+    }
+    return false;
+}
+
+// The shop's own way back, where the monkey's clicks would buy whatever they hit.
+void Month::LeaveShop(Device& device) {
+    if (device.game->State()["screen"] != "ShopScreen") return;  // in the menu, the key asks whether to quit
+    Do(device, "key escape");
+    Do(device, "frames 30");
+}
+
+// An endless run that sets the week's record below the best ever, lost and not revived. Where the week's record is too
+// close to the best ever for that, it wins a level instead, and the race is one of gems against a level.
+void Month::SetWeeksRecord(Device& device) {
+    const Holdings held = Holdings::Of(RecordOf(device));
+    const int to = static_cast<int>(held.weekRecord) + _dice.Range(8, 26);
+    // The run may land a few jumps further before it is lost.
+    if (to + 40 > held.endlessRecord) {
+        Note(
+            "the {} is too near its best ever for a week's record: the race is of a level against gems, and the "
+            "week's waits for the next session",
+            device.name);
+        _races = _raced;
+        _race = Race::Gems;
+        return WinLevel(device);
+    }
+    if (!StartMode(device, 1)) return;
+    Ran(device, Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
+    EndRun(device);
+}
+
+void Month::WinLevel(Device& device) {
+    if (StartMode(device, 0)) RushClassic(device);
+}
+
+// The classic level that the menu starts, which is the world's next: once the bot has won it, the copy holds it, and so
+// does every copy that comes from it, unless the player gives it up on an overlay.
+void Month::RushClassic(Device& device) {
+    const std::string world = device.game->State()["world"];
+    Holdings won;
+    won.progress[world] = Holdings::Of(RecordOf(device)).progress[world] + 1;
+    if (Do(device, "rush").value("won", false) != true) return;
+    const Json record = RecordOf(device);
+    const std::string lacks = Holdings::Of(record).Lacks(won);
+    Require(lacks.empty(), fmt::format("{}: the bot won level {} of {}, and the game holds {}", device.name,
+                                       won.progress[world], world, lacks));
+    device.stored.Earn(won, VersionOf(record));
+}
+
+// The shop's gift ad until the copy holds at least that many gems, a few times at most.
+void Month::EarnGems(Device& device, int64_t gems) {
     GoHome(device);
     Do(device, "click shopBtn", false);
     Do(device, "frames 40");
-    Do(device, "click unlockRandomButton", false);
-    Do(device, "frames 20");
+    const auto held = [&] { return RecordOf(device).value("Gems", int64_t{0}); };
+    for (int ads = 0, before = -1; ads < 8 && held() < gems && held() != before; ++ads) {
+        if (Do(device, "click giftAdsButton", false)["ok"] != true) {
+            Do(device, "frames 60");  // the next ad may still be loading
+            continue;
+        }
+        before = held();  // the most that gems can be stays as it is
+        Do(device, "frames 240");
+        Do(device, "click adCloseBtn", false);
+        Do(device, "frames 30");
+    }
+    LeaveShop(device);
 }
 
-// Plays past a checkpoint, where a lost run is offered a second chance, then taps the bottle off its furniture until
-// the run is lost, takes the second chance for an ad, and plays on.
+// A skin at random from a page of the shop, after a gift ad or two where the gems are not enough. The page, counted
+// from the one that the shop opens at, keeps the two devices' skins apart: each page offers skins of its own.
+void Month::BuySkin(Device& device, int page) {
+    const auto skins = [&] { return Holdings::Of(RecordOf(device)).skins.size(); };
+    const size_t before = skins();
+    for (int tries = 0; tries < 4 && skins() == before; ++tries) {
+        if (tries > 0) EarnGems(device, RecordOf(device).value("Gems", int64_t{0}) + kGiftGems);
+        GoHome(device);
+        Do(device, "click shopBtn", false);
+        Do(device, "frames 40");
+        for (int turned = 0; turned < page; ++turned) TurnShopPage(device);
+        Do(device, "click unlockRandomButton", false);
+        Do(device, "frames 20");
+        LeaveShop(device);
+    }
+}
+
+// To the next page of the shop, with a swipe across its list, which lies above the offers on a screen of any shape.
+void Month::TurnShopPage(Device& device) {
+    const Json ui = device.game->Do("ui");  // a temporary's member would not outlive the loop's start
+    for (const Json& control : ui["controls"]) {
+        if (control["name"] != "giftAdsButton") continue;
+        const double y = control["y"].get<double>() + 500;
+        Do(device, fmt::format("drag 800 {0} 400 {0}", y));
+        Do(device, "frames 30");
+        return;
+    }
+}
+
+// A jump with a kick at once, which overshoots more often than a jump alone, and its landing or fall. Taps that come
+// faster than the bottle lands kick it on through the air, and it may never come down.
+void Month::Stumble(Device& device) {
+    Do(device, "tap 900 400");
+    Do(device, "frames 6");
+    Do(device, "tap 900 400");
+    Do(device, "frames 90");
+}
+
+// Stumbles until the endless run is lost, and turns down the second chance.
+void Month::EndRun(Device& device) {
+    for (int tries = 0; tries < 40 && device.game->State()["flow"] == "GamePlay"; ++tries) Stumble(device);
+    for (int waited = 0; waited < 10 && device.game->State()["screen"] != "SecondChanceScreen"; ++waited)
+        Do(device, "frames 10");
+    Do(device, "frames 30");  // while the screen eases in
+    Do(device, "click noThanksBtn", false);
+    Do(device, "frames 60");
+}
+
+// Plays past a checkpoint, where a lost run is offered a second chance, then stumbles until the run is lost, takes the
+// second chance for an ad, plays on and loses again.
 void Month::LoseAndRevive(Device& device) {
     const float from = device.game->State()["bottle"]["distance"].get<float>();
     int to = static_cast<int>(from) + _dice.Range(25, 70);
-    // Often past the month's longest run, where a task that counts a revived run twice over shows it.
+    // Often past the month's longest run, or short of what a distance task holds already: a task that counts the run
+    // after the revive again, on top of what it held, shows it either way.
     const int past = static_cast<int>(_longestRun) + _dice.Range(5, 20);
-    if (past > to && past < kFurthestRevivedRun && _dice.Value() < 0.7f) to = past;
-    Ran(Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
-    for (int taps = 0; device.game->State()["flow"] == "GamePlay"; ++taps) {
-        if (taps == 60 || device.game->State()["mode"] != "Endless") return;
+    int held = 0;
+    for (const auto& [task, progress] : DistanceTasks(RecordOf(device))) held = std::max(held, progress);
+    const float roll = _dice.Value();
+    if (roll < 0.4f && held > from + 30)
+        to = static_cast<int>(from) + _dice.Range(15, held - static_cast<int>(from) - 10);
+    else if (roll < 0.8f && past > to && past < kFurthestRevivedRun)
+        to = past;
+    Ran(device, Do(device, fmt::format("rush {}", to)).value("distance", 0.0f));
+    for (int tries = 0; device.game->State()["flow"] == "GamePlay"; ++tries) {
+        if (tries == 40 || device.game->State()["mode"] != "Endless") return;
         const Json before = device.game->State();
-        Do(device, "tap 900 400");
-        Do(device, "frames 20");
+        Stumble(device);
         const Json after = device.game->State();
         // Back at a checkpoint, a few jumps into the room again, so that the next life goes well past it.
         if (after["flow"] == "GamePlay" && after["lives"] < before["lives"]) {
             const int resumed = static_cast<int>(after["bottle"]["distance"].get<float>());
-            Ran(Do(device, fmt::format("rush {}", resumed + _dice.Range(6, 17))).value("distance", 0.0f));
+            Ran(device, Do(device, fmt::format("rush {}", resumed + _dice.Range(6, 17))).value("distance", 0.0f));
         }
     }
     // The offer follows the end of the run.
@@ -497,7 +703,7 @@ void Month::LoseAndRevive(Device& device) {
             return;
         else
             Do(device, "frames 10");
-    Ran(device.game->State()["bottle"]["distance"].get<float>());
+    Ran(device, device.game->State()["bottle"]["distance"].get<float>());
     Do(device, "frames 30");  // while the screen eases in
     if (Do(device, "click reviveBtn", false)["ok"] != true) return;
     Do(device, "frames 240");  // the ad
@@ -507,7 +713,8 @@ void Month::LoseAndRevive(Device& device) {
     if (state["flow"] != "GamePlay" || state["mode"] != "Endless") return;
     const int revived = static_cast<int>(state["bottle"]["distance"].get<float>());
     const Json further = Do(device, fmt::format("rush {}", revived + _dice.Range(15, 70)));
-    Ran(further.value("distance", 0.0f));
+    Ran(device, further.value("distance", 0.0f));
+    EndRun(device);  // the tasks count a run once it ends
 }
 
 // The game in the background, and the challenge lives that the time away brings.
@@ -549,7 +756,7 @@ void Month::Close(Device& device) {
     try {
         if (device.away > 1) GoAway(device, device.away);
         const int roll = _dice.Range(0, 100);
-        if (roll >= 15) {
+        if (roll >= 15 || device.ordinary) {
             GoHome(device);
             return Ended(device, device.game->Quit());
         }
@@ -558,6 +765,7 @@ void Month::Close(Device& device) {
         if (roll < 10) device.game->Send("background 1");
         usleep(_dice.Range(0, 20'000));
         device.game->Kill();
+        device.stored.Killed();
         Ended(device, 0);
     } catch (const GameEnded&) {
         Note("the {} quits", device.name);
@@ -585,7 +793,7 @@ void Month::Look(Device& device) {
     See(device.stored, device.Stored());
     if (state["overlays"].is_array() && std::ranges::count(state["overlays"], kConflict)) return Answer(device);
     if (state["started"] != true) return;
-    if (state["mode"] == "Endless") Ran(state["bottle"]["distance"].get<float>());
+    if (state["mode"] == "Endless") Ran(device, state["bottle"]["distance"].get<float>());
     Require(state["lives"] >= 0, device.name + ": the endless lives are negative");
     const Json record = RecordOf(device);
     if (!record.is_object()) return;
@@ -610,21 +818,33 @@ void Month::ReadEvents(Device& device) {
     for (const Json& event : answer["events"]) {
         Require(event["sink"] != "error" || IsConsentServiceFailure(event.value("name", "")),
                 device.name + ": an error was logged: " + event.dump());
-        Ran(Reached(event));
+        Ran(device, Reached(event));
         if (!device.analytics) continue;
         if (const std::string wrong = device.milestones.See(event); !wrong.empty())
             Require(false, device.name + ": " + wrong);
     }
 }
 
-// A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted.
+// A task keeps the longest run, and not only of its day or week: a task that is not drawn keeps what it counted. So
+// it rises only to what a run has just reached, counted from the start of the run, also after a revive; or to what
+// the other device holds, which a synchronisation may bring in.
 void Month::CheckDistanceTasks(Device& device, const Json& record) {
-    for (const auto& [task, progress] : DistanceTasks(record)) {
+    const std::map<std::string, int> tasks = DistanceTasks(record);
+    // The cloud's copy may be the device's own, but the other device saves whatever it uploads.
+    std::map<std::string, int> elsewhere = DistanceTasks(Other(device).Stored());
+    for (const auto& [task, progress] : tasks) {
         const int slack = task.find("MaxLives") == std::string::npos ? kJumpLength : kRoomLength;
         Require(progress <= std::ceil(_longestRun) + slack,
                 fmt::format("{}: the task {} counts {} m, and no endless run of the month went beyond {} m",
                             device.name, task, progress, _longestRun));
+        const auto before = device.tasks.find(task);
+        if (before == device.tasks.end() || progress <= std::max(before->second, elsewhere[task])) continue;
+        Require(progress <= std::ceil(device.reached) + slack,
+                fmt::format("{}: the task {} went from {} to {} m, and no endless run went beyond {} m meanwhile",
+                            device.name, task, before->second, progress, device.reached));
     }
+    device.tasks = tasks;
+    device.reached = 0;
 }
 
 Json Month::RecordOf(Device& device) {
@@ -647,6 +867,7 @@ void Month::Answer(Device& device) {
     game.Click("_yesButton");
     game.Do("frames 3");
     ++_figures.conflicts;
+    device.tasks.clear();  // the chosen copy's tasks are another's
     Note("the {} keeps the {} copy: {}", device.name, useLocal ? "local" : "cloud", Summary(useLocal ? local : cloud));
     ++(useLocal ? _figures.keptLocal : _figures.keptCloud);
     // The device takes the chosen copy, and so does the cloud when it held the other. Whichever else still holds the

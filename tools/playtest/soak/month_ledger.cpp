@@ -91,6 +91,10 @@ std::string CopyIdOf(const Json& record) {
     return record.is_object() ? record.value("Metadata", Json::object()).value("SaveId", "") : "";
 }
 
+int VersionOf(const Json& record) {
+    return record.is_object() ? record.value("Metadata", Json::object()).value("SaveVersion", 0) : 0;
+}
+
 std::string Holder::See(const Json& record, int spends) {
     const std::string copy = CopyIdOf(record);
     if (copy == _copy) return "";
@@ -99,6 +103,11 @@ std::string Holder::See(const Json& record, int spends) {
     // The price is not in the record. A copy saved before the purchase may still arrive after it, from an upload
     // under way, so a purchase before the last change counts too.
     if (spends > _spends[0]) floor.gems = 0;
+    std::erase_if(_earned, [&](const auto& earned) {
+        if (VersionOf(record) <= earned.first) return false;
+        floor.Join(earned.second);
+        return true;
+    });
     const Holdings held = Holdings::Of(record);
     const std::string lost = held.Lacks(floor);
     _floor = floor;

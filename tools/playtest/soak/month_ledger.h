@@ -26,8 +26,9 @@ struct Holdings {
     int challenges = 0;   // unlocked
 
     static Holdings Of(const Json& record);  // an empty record holds nothing
-    void Join(const Holdings& other);        // all that either holds
-    void Meet(const Holdings& other);        // only what both hold
+    bool operator==(const Holdings&) const = default;
+    void Join(const Holdings& other);  // all that either holds
+    void Meet(const Holdings& other);  // only what both hold
     // What this lacks of `floor`, in words; empty when nothing.
     std::string Lacks(const Holdings& floor) const;
 };
@@ -48,6 +49,10 @@ public:
     // The player answered an overlay with `chosen`: while this still holds the copy that it held then, whatever it
     // falls to may lack what `chosen` lacks. Once it holds another copy, all of that one is kept again.
     void MayFallTo(const Holdings& chosen, double day);
+    // What the month saw the player win while its game's copy was of that version: every later version holds it.
+    void Earn(const Holdings& won, int version) { _earned.emplace_back(version, won); }
+    // A kill may take what its game had not saved yet.
+    void Killed() { _earned.clear(); }
 
 private:
     std::string _name;
@@ -56,11 +61,14 @@ private:
     std::optional<Holdings> _allowed;  // the most that an answer let it fall to
     double _since = 0;                 // the day of the last answer that let it fall
     std::array<int, 2> _spends{};      // the purchases with gems when it changed the last time but one, and last
+    std::vector<std::pair<int, Holdings>> _earned;  // by the version after which it holds them
     bool _answered = false;
 };
 
 // The identity of a copy of the saved game; empty for none.
 std::string CopyIdOf(const Json& record);
+// The number of saves that led to it; 0 for none.
+int VersionOf(const Json& record);
 
 // The challenge lives after that many seconds in which the countdown ran, from the lives and the seconds that were
 // left to the next one.

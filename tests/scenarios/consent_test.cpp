@@ -157,13 +157,9 @@ TEST(ConsentScenario, APlayerElsewhereIsNeverAsked) {
 
 // A returning player whose services answer at once waits only for the answers themselves: a hand-over from one step
 // of the start to the next costs no frame. A locale that names no country has the country looked up at every start,
-// which is answered a frame later.
+// and with nobody to ask, that look-up costs no frame either.
 TEST(ConsentScenario, AReturningPlayersLevelIsBuiltAsSoonAsTheServicesHaveAnswered) {
-    struct Case {
-        const char* locale;
-        int frames;
-    };
-    for (const auto& [locale, frames] : {Case{"en-US", 4}, Case{"en", 5}}) {
+    for (const char* locale : {"en-US", "en"}) {
         const TemporaryFolder folder;
         folder.Write("services.json", R"({"latency": 0})");
         ProcessPlayer(folder.Path(), {"--locale", locale}).ReachMenu();
@@ -173,7 +169,7 @@ TEST(ConsentScenario, AReturningPlayersLevelIsBuiltAsSoonAsTheServicesHaveAnswer
             player.Do("frames 1");
             ++frame;
         }
-        EXPECT_EQ(frame, frames) << locale;
+        EXPECT_EQ(frame, 4) << locale;
     }
 }
 

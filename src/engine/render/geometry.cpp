@@ -1,5 +1,7 @@
 #include "engine/render/geometry.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -48,7 +50,21 @@ void Geometry::Stitch(uint32_t first, uint32_t columns) {
 void Geometry::Append(const Geometry& other) {
     const uint32_t first = VertexCount();
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (const uint32_t index : other.indices) indices.push_back(first + index);
+    std::ranges::transform(other.indices, std::back_inserter(indices),
+                           [first](uint32_t index) { return first + index; });
+}
+
+Geometry Geometry::Joined(const std::vector<const Geometry*>& parts) {
+    Geometry whole;
+    size_t vertexCount = 0, indexCount = 0;
+    for (const Geometry* part : parts) {
+        vertexCount += part->vertices.size();
+        indexCount += part->indices.size();
+    }
+    whole.vertices.reserve(vertexCount);
+    whole.indices.reserve(indexCount);
+    for (const Geometry* part : parts) whole.Append(*part);
+    return whole;
 }
 
 void Geometry::Transform(const Mat4& matrix) {

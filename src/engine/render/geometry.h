@@ -29,6 +29,9 @@ struct Geometry {
     // Joins the vertices from `first` on, taken as rows of `columns`, into a sheet.
     void Stitch(uint32_t first, uint32_t columns);
     void Append(const Geometry& other);
+    // The parts one after the other, copied once: appended one by one, they are copied again whenever the whole
+    // outgrows its memory.
+    static Geometry Joined(const std::vector<const Geometry*>& parts);
 
     // A mirroring matrix keeps the outside outside.
     void Transform(const Mat4& matrix);

@@ -161,12 +161,18 @@ struct Model {
         for (const auto& [key, geometry] : other.sections) sections[key].Append(geometry);
     }
 
-    // The same, and what is appended to nothing is only moved.
-    void Append(Model&& other) {
-        if (sections.empty())
-            sections = std::move(other.sections);
-        else
-            Append(std::as_const(other));
+    // The parts together. Appended one by one, a section's triangles are copied again each time it outgrows its
+    // memory; here each is copied once, and one that only a part has is moved.
+    static Model Merged(std::vector<Model> parts) {
+        if (parts.size() == 1) return std::move(parts.front());
+        std::map<std::pair<int, bool>, std::vector<Geometry*>> pieces;
+        for (Model& part : parts)
+            for (auto& [key, geometry] : part.sections) pieces[key].push_back(&geometry);
+        Model all;
+        for (const auto& [key, each] : pieces)
+            all.sections[key] =
+                each.size() == 1 ? std::move(*each.front()) : Geometry::Joined({each.begin(), each.end()});
+        return all;
     }
 
     void Transform(const Mat4& matrix) {
@@ -181,9 +187,9 @@ struct Model {
 
     Geometry Joined() && {
         if (sections.size() == 1) return std::move(sections.begin()->second);
-        Geometry all;
-        for (const auto& [key, geometry] : sections) all.Append(geometry);
-        return all;
+        std::vector<const Geometry*> each;
+        for (const auto& [key, geometry] : sections) each.push_back(&geometry);
+        return Geometry::Joined(each);
     }
 };
 
@@ -225,9 +231,9 @@ public:
         if (depth > kDeepestNesting) node.Fail("the recipe contains itself, or is nested too deep");
         if (node.IsText()) return ReadAny(NamedRecipe(node), paint, depth + 1);
         if (!node.IsList()) return ReadShape(node, paint, depth);
-        Model model;
-        for (const AssetNode& item : node.Items()) model.Append(ReadAny(item, paint, depth));
-        return model;
+        std::vector<Model> items;
+        for (const AssetNode& item : node.Items()) items.push_back(ReadAny(item, paint, depth));
+        return Model::Merged(std::move(items));
     }
 
     bool SawBlend() const { return _sawBlend; }
@@ -259,20 +265,16 @@ private:
         const Vec3 step = members.Get("step", Vec3(0));
         const Vec3 turn = members.Get("turn", Vec3(0));
         const auto colors = members.Get("colors", std::vector<Color>());
-        Model all, original;
+        Model original;
+        std::vector<Model> copies;
         for (int i = 0; i < count; ++i) {
             if (!colors.empty()) paint.colors = {colors[static_cast<size_t>(i) % colors.size()]};
             if (i == 0 || !colors.empty()) original = ReadOne(members, paint, depth);
             const auto times = static_cast<float>(i);
-            Model copy;
-            if (i + 1 < count)
-                copy = original;
-            else
-                copy = std::move(original);
+            Model& copy = i + 1 < count ? copies.emplace_back(original) : copies.emplace_back(std::move(original));
             copy.Transform(glm::translate(Mat4(1), step * times) * glm::mat4_cast(FromEuler(turn * times)));
-            all.Append(std::move(copy));
         }
-        return all;
+        return Model::Merged(std::move(copies));
     }
 
     Model ReadOne(ShapeMembers& members, const Paint& paint, int depth) {

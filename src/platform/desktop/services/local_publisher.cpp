@@ -54,8 +54,8 @@ std::string CountryOf(std::string_view locale) {
 std::unique_ptr<IHttpRequest> LocalPublisher::Get(const std::string& url, std::chrono::milliseconds timeout) {
     if (!url.starts_with(kLocalPublisher)) return _web.Get(url, timeout);
     auto request = std::make_unique<LocalRequest>();
-    if (!_context.settings.online) {
-        request->outcome->response = Failed("No connection");
+    if (std::optional<HttpResponse> refusal = Refusal(url)) {
+        request->outcome->response = std::move(*refusal);
         request->outcome->done = true;
         return request;
     }
@@ -66,6 +66,14 @@ std::unique_ptr<IHttpRequest> LocalPublisher::Get(const std::string& url, std::c
         }
     });
     return request;
+}
+
+// Where nobody could be asked, the request fails at once, as one to no address does: without a connection, or for the
+// country of a locale that names none. That look-up is made at every start, so a frame's wait for it would delay each.
+std::optional<HttpResponse> LocalPublisher::Refusal(std::string_view url) const {
+    if (!_context.settings.online) return Failed("No connection");
+    if (url == kLocalGeoIpUrl && CountryOf(_device.Locale()).empty()) return Country();
+    return std::nullopt;
 }
 
 HttpResponse LocalPublisher::Answer(std::string_view url) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/http_client.h"
@@ -20,6 +21,7 @@ public:
     std::unique_ptr<IHttpRequest> Get(const std::string& url, std::chrono::milliseconds timeout) override;
 
 private:
+    std::optional<HttpResponse> Refusal(std::string_view url) const;
     HttpResponse Answer(std::string_view url) const;
     HttpResponse Country() const;
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "playtest/records/tour.h"
 #include "support/player.h"
@@ -53,6 +54,16 @@ Json PlayerWellOn() {
         "UnlockedGameMods": [0, 1, 2], "TargetDailyTime": "2027-03-02T00:00:00Z",
         "TargetWeeklyLeaderboardTime": "2027-03-05T12:00:00Z", "Metadata": {"SaveVersion": 40},
         "BottlesStates": [{"bottleType": 0, "isUnlocked": true}, {"bottleType": 3, "isUnlocked": true}]})");
+}
+
+// The game in the menu, started from the record of a player well on with those members changed.
+std::unique_ptr<ProcessPlayer> StartedWith(const TemporaryFolder& folder, const Json& changes) {
+    Json record = PlayerWellOn();
+    record.merge_patch(changes);
+    Store(folder, record);
+    auto player = std::make_unique<ProcessPlayer>(folder.Path(), kMonday);
+    player->ReachMenu();
+    return player;
 }
 
 // The texts that the game kept aside as it found them.
@@ -112,12 +123,7 @@ TEST(SavedValues, AMemberThatCannotBeReadCostsThatMemberAlone) {
 // A world that this version does not know, as a later one would add, is left out; the rest of the map is read.
 TEST(SavedValues, AnUnknownWorldIsLeftOutOfTheProgress) {
     const TemporaryFolder folder;
-    Json record = PlayerWellOn();
-    record["CurrentProgress"] = {{"House", 3}, {"Moon", 1}};
-    Store(folder, record);
-    ProcessPlayer player(folder.Path(), kMonday);
-    player.ReachMenu();
-    const Json read = player.Record();
+    const Json read = StartedWith(folder, {{"CurrentProgress", {{"House", 3}, {"Moon", 1}}}})->Record();
     EXPECT_EQ(read["CurrentProgress"]["House"], 3);
     EXPECT_FALSE(read["CurrentProgress"].contains("Moon"));
     EXPECT_EQ(read["Gems"], 500);
@@ -126,11 +132,9 @@ TEST(SavedValues, AnUnknownWorldIsLeftOutOfTheProgress) {
 // A count of stars that no level gives still adds up, at the most that a count can hold.
 TEST(SavedValues, TheTowersStarsAddUpWhateverTheRecordSays) {
     const TemporaryFolder folder;
-    Json record = PlayerWellOn();
-    record["TowerJumpLevelResults"] = {{"1", 2147483647}, {"2", 3}};
-    Store(folder, record);
-    ProcessPlayer player(folder.Path(), kMonday);
-    player.ReachMenu();
+    const std::unique_ptr<ProcessPlayer> started =
+        StartedWith(folder, {{"TowerJumpLevelResults", {{"1", 2147483647}, {"2", 3}}}});
+    ProcessPlayer& player = *started;
     ASSERT_TRUE(playtest::Clicks(player, "gameModesBtn"));
     ASSERT_TRUE(playtest::Clicks(player, "TOWER JUMP"));
     EXPECT_THAT(player.TextOf("collectedStarsText"), testing::StartsWith("2147483647/"));
